@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+// Geometry in pixels. Right and Bottom are exclusive, so (0, 0, w, h) covers w x h pixels.
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TSize {
+  std::int32_t cx = 0;
+  std::int32_t cy = 0;
+  friend constexpr bool operator==(const TSize&, const TSize&) = default;
+};
+
+struct TRect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+
+  constexpr std::int32_t Width() const { return Right - Left; }
+  constexpr std::int32_t Height() const { return Bottom - Top; }
+  constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  constexpr bool Contains(TPoint p) const {
+    return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
+  }
+  constexpr TRect Offset(std::int32_t dx, std::int32_t dy) const {
+    return {Left + dx, Top + dy, Right + dx, Bottom + dy};
+  }
+  friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+constexpr TPoint Point(std::int32_t x, std::int32_t y) { return {x, y}; }
+constexpr TRect Rect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  return {l, t, r, b};
+}
+constexpr TRect Bounds(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
+  return {l, t, l + w, t + h};
+}
+
+// The common part of two rectangles; empty rectangles come back normalised to (0, 0, 0, 0).
+constexpr TRect IntersectRect(const TRect& a, const TRect& b) {
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+  return r.IsEmpty() ? TRect{} : r;
+}
+
+// The smallest rectangle holding both; an empty side does not count.
+constexpr TRect UnionRect(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
