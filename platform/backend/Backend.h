@@ -1,0 +1,119 @@
+#pragma once
+
+// The one small interface between the window layer and a window system. The SDL backend opens
+// real windows; the headless backend keeps the same windows as off-screen surfaces for tests
+// and tools. Nothing above this interface includes a window system's headers.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "graphics/Surface.h"
+
+using TBackendWindowId = std::uint32_t;
+
+enum class TBackendEventKind {
+  None,
+  Quit,          // the user asked the application to end (the last window closed)
+  CloseRequest,  // the close box of a window
+  Expose,        // part of a window must be painted again (Area)
+  Resize,        // the client area changed size (Size)
+  Move,          // the window moved on the screen (Pos)
+  FocusIn,
+  FocusOut,
+  MouseMove,
+  MouseDown,
+  MouseUp,
+  MouseWheel,  // WheelDelta: +1 away from the user
+  KeyDown,
+  KeyUp,
+  TextInput,    // committed text, UTF-8
+  TextEditing,  // input-method composition in progress (Text, Cursor)
+  Timer,        // TimerId fired
+};
+
+enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+
+// Virtual-key codes by the platform's numbers, so controls test keys as they always have.
+namespace vk {
+inline constexpr std::uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11,
+                               Menu = 0x12, Escape = 0x1B, Space = 0x20, Prior = 0x21, Next = 0x22,
+                               End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27,
+                               Down = 0x28, Insert = 0x2D, Delete = 0x2E, F1 = 0x70;
+// Letters and digits are their upper-case ASCII codes ('A', '0').
+}  // namespace vk
+
+struct TBackendEvent {
+  TBackendEventKind Kind = TBackendEventKind::None;
+  TBackendWindowId Window = 0;
+  TPoint Pos;               // mouse position in client coordinates, or the window's new position
+  TSize Size;               // Resize
+  TRect Area;               // Expose
+  int Button = 0;           // 1 left, 2 middle, 3 right
+  int Clicks = 1;           // 2 for a double click
+  int WheelDelta = 0;
+  std::uint16_t Key = 0;    // virtual-key code
+  std::uint32_t Shift = 0;  // bits of TShiftStateItem
+  bool Repeat = false;      // a key held down
+  std::string Text;         // TextInput / TextEditing
+  int Cursor = 0;           // TextEditing: caret position within Text, in characters
+  std::uint32_t TimerId = 0;
+};
+
+struct TBackendWindowParams {
+  std::string Title;
+  TRect ScreenBounds;  // the client area's position and size on the screen
+  bool Resizable = true;
+  bool Modal = false;
+  TBackendWindowId ModalOwner = 0;
+};
+
+class TBackend {
+ public:
+  virtual ~TBackend() = default;
+
+  virtual TBackendWindowId CreateWindow(const TBackendWindowParams& params) = 0;
+  virtual void DestroyWindow(TBackendWindowId id) = 0;
+  virtual void ShowWindow(TBackendWindowId id, bool visible) = 0;
+  virtual void SetWindowTitle(TBackendWindowId id, const std::string& title) = 0;
+  // A 32 x 32 (or any size) 0x00RRGGBB picture for the window's icon.
+  virtual void SetWindowIcon(TBackendWindowId id, const TSurface& icon) = 0;
+  virtual void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) = 0;
+  virtual void RaiseWindow(TBackendWindowId id) = 0;
+
+  // The window's client-area pixels, valid until the window is resized or destroyed. The layer
+  // draws into it and then presents the parts it changed.
+  virtual TSurface WindowSurface(TBackendWindowId id) = 0;
+  virtual void Present(TBackendWindowId id, const TRect& area) = 0;
+
+  // Waits for the next event; with timeoutMs >= 0 returns an event of kind None after that long.
+  virtual TBackendEvent WaitEvent(int timeoutMs) = 0;
+  // Makes a waiting WaitEvent return (an event of kind None) from inside the loop's own thread,
+  // for example when a modal loop ends.
+  virtual void Wake() = 0;
+
+  // A repeating timer; each expiry delivers a Timer event with its id.
+  virtual std::uint32_t StartTimer(int intervalMs) = 0;
+  virtual void StopTimer(std::uint32_t timerId) = 0;
+
+  // Input method: composition is on only while a text control has the focus; the rectangle is
+  // the caret's in client coordinates, where the composition window goes.
+  virtual void StartTextInput(TBackendWindowId id, const TRect& caret) = 0;
+  virtual void StopTextInput() = 0;
+
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;
+
+  virtual void SetCursor(int cursor) = 0;  // a TCursor value
+  virtual void CaptureMouse(bool on) = 0;
+
+  virtual TRect ScreenRect() = 0;   // the work area, for centring dialogs
+  virtual int PixelsPerInch() = 0;  // of the display, 96 when unknown
+};
+
+// The backend the application uses: SDL when a display is there, unless set otherwise first.
+TBackend& CurrentBackend();
+void SetCurrentBackend(std::unique_ptr<TBackend> backend);

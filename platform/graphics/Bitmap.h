@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Surface.h"
+#include "core/Persistent.h"
+
+class TCanvas;
+
+// A 32-bit 0x00RRGGBB pixel buffer with a canvas of its own. A new bitmap is empty (0 x 0).
+class TBitmap : public TPersistent {
+  DECLARE_CLASS(TBitmap)
+ public:
+  TBitmap();
+  ~TBitmap() override;
+
+  std::int32_t Width() const { return FWidth; }
+  std::int32_t Height() const { return FHeight; }
+  // Setting the size a bitmap already has does nothing. A new size keeps the pixels that fit and
+  // makes the rest white. A negative size, or one whose pixels cannot be allocated, raises
+  // EOutOfResources and leaves the bitmap as it was.
+  void SetWidth(std::int32_t w);
+  void SetHeight(std::int32_t h);
+  void SetSize(std::int32_t w, std::int32_t h);
+
+  TCanvas* Canvas() const { return FCanvas.get(); }
+  std::uint32_t* ScanLine(std::int32_t y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+  const std::uint32_t* ScanLine(std::int32_t y) const {
+    return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
+  }
+  TSurface Surface() { return {FPixels.data(), FWidth, FHeight, FWidth}; }
+
+  void Assign(const TPersistent* source) override;
+  // Stored in form files as a PNG image.
+  TStoredForm StoredForm() const override { return TStoredForm::sfBinary; }
+  std::vector<std::uint8_t> GetStoredBinary() const override;
+  void SetStoredBinary(std::span<const std::uint8_t> data) override;
+
+ private:
+  std::int32_t FWidth = 0;
+  std::int32_t FHeight = 0;
+  std::vector<std::uint32_t> FPixels;
+  std::unique_ptr<TCanvas> FCanvas;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Color.h"
+#include "GraphicsObject.h"
+
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+PUBLISH_ENUM(TBrushStyle, {"bsSolid", bsSolid}, {"bsClear", bsClear}, {"bsHorizontal", bsHorizontal},
+             {"bsVertical", bsVertical}, {"bsFDiagonal", bsFDiagonal}, {"bsBDiagonal", bsBDiagonal},
+             {"bsCross", bsCross}, {"bsDiagCross", bsDiagCross})
+
+class TBrush : public TGraphicsObject {
+  DECLARE_CLASS(TBrush)
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor v);
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle v);
+  void Assign(const TPersistent* source) override;
+
+ private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};

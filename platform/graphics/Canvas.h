@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Brush.h"
+#include "Font.h"
+#include "Pen.h"
+#include "Surface.h"
+
+class TBitmap;
+
+// Draws on a surface. Coordinates are logical: the window layer sets an origin and a clip
+// rectangle before a control paints, and a bitmap's canvas has origin (0, 0) and clips to the
+// bitmap. Nothing a canvas does reads or writes outside its clip rectangle.
+class TCanvas : public TPersistent {
+  DECLARE_CLASS(TCanvas)
+ public:
+  TCanvas();
+  ~TCanvas() override;
+
+  TBrush* Brush() const { return FBrush.get(); }
+  TPen* Pen() const { return FPen.get(); }
+  TFont* Font() const { return FFont.get(); }
+  // Copies the font's attributes (Assign); a null font raises EConvertError.
+  void SetFont(const TFont* font);
+
+  // Fills with the brush colour; a clear brush fills nothing.
+  void FillRect(const TRect& r);
+  // A one-pixel frame in the brush colour, as the platform's FrameRect.
+  void FrameRect(const TRect& r);
+  // A frame in the pen colour filled with the brush, as the platform's Rectangle.
+  void Rectangle(const TRect& r);
+
+  TPoint PenPos() const { return FPenPos; }
+  void MoveTo(std::int32_t x, std::int32_t y);
+  // Draws from the pen position to (x, y), covering the start and stopping before the end point,
+  // in any direction (Bresenham). A pen wider than 1 draws a square brush of that width centred
+  // on each point of the line. A clear pen draws nothing but still moves.
+  void LineTo(std::int32_t x, std::int32_t y);
+
+  // Extent of one line of text in the current font, exactly as TextOut draws it.
+  TSize TextExtent(std::string_view text);
+  std::int32_t TextWidth(std::string_view text);
+  std::int32_t TextHeight(std::string_view text);
+  // Draws text with its cell's top-left corner at (x, y) in the font colour. A solid brush fills
+  // the text's cell first; a clear brush leaves the background.
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+  // Fills r with the brush colour (solid brush), then draws text at (x, y) clipped to r.
+  void TextRect(const TRect& r, std::int32_t x, std::int32_t y, std::string_view text);
+
+  // Copies a bitmap with its top-left corner at (x, y).
+  void Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap);
+
+  TColor GetPixel(std::int32_t x, std::int32_t y) const;  // clNone outside the clip
+  void SetPixel(std::int32_t x, std::int32_t y, TColor color);
+
+  // The context that pixel copies read or write.
+  HDC Handle() const { return &FDC; }
+
+  // Binding, for bitmaps and the window layer: what to draw on, where logical (0, 0) is, and
+  // the clip in logical coordinates (intersected with the surface).
+  void Bind(const TSurface& surface);
+  void SetOrigin(TPoint origin);
+  TPoint Origin() const { return FDC.Origin; }
+  void SetClipRect(const TRect& logicalClip);
+  TRect ClipRect() const;  // in logical coordinates
+
+  // Saves the origin and clip; Restore puts back the last saved state.
+  void SaveState();
+  void RestoreState();
+
+ private:
+  void FillSurfaceRect(TRect deviceRect, std::uint32_t pixel);
+  void Plot(std::int32_t x, std::int32_t y, std::uint32_t pixel);
+  void DrawText(std::int32_t x, std::int32_t y, std::string_view text, const TRect& deviceClip);
+
+  TDeviceContext FDC;
+  std::unique_ptr<TBrush> FBrush;
+  std::unique_ptr<TPen> FPen;
+  std::unique_ptr<TFont> FFont;
+  TPoint FPenPos;
+  std::vector<TDeviceContext> FSaved;
+};
+
+// Saves a canvas's origin and clip for a scope.
+class TCanvasStateSaver {
+ public:
+  explicit TCanvasStateSaver(TCanvas& canvas) : FCanvas(canvas) { FCanvas.SaveState(); }
+  ~TCanvasStateSaver() { FCanvas.RestoreState(); }
+  TCanvasStateSaver(const TCanvasStateSaver&) = delete;
+  TCanvasStateSaver& operator=(const TCanvasStateSaver&) = delete;
+
+ private:
+  TCanvas& FCanvas;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// The text engine: the one place that talks to fontconfig, FreeType and HarfBuzz.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Types.h"
+#include "graphics/Surface.h"
+
+class TFont;
+
+// A font resolved to faces: the primary face matched for the font's name, style and pixel size,
+// and the fallback faces for characters the primary lacks. Made once per distinct set of
+// attributes and shared by every TFont with those attributes.
+class TFontFace {
+ public:
+  virtual ~TFontFace() = default;
+
+  // The extent of one line of text: width of the shaped advance, height of the font's cell
+  // (ascent plus descent of the primary face, at least as tall as the fallbacks used).
+  virtual TSize Measure(std::string_view utf8) const = 0;
+  // Draws one line with its cell's top-left corner at device point (x, y), blending the
+  // anti-aliased glyphs in pixel colour 0x00RRGGBB, touching only pixels inside clip (device
+  // coordinates, within the surface).
+  virtual void Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
+                    std::string_view utf8, std::uint32_t pixel) const = 0;
+};
+
+namespace TextEngine {
+
+// Loads the project's font aliases (fonts/aliases.conf) into fontconfig's current configuration.
+// The application calls it once at start-up; Resolve calls it too if nobody has.
+void Initialize();
+
+// The faces for a font's name, style, character set and pixel height, cached per distinct key.
+std::shared_ptr<const TFontFace> Resolve(const TFont& font);
+
+// The file of the primary face a font resolves to, for tests and diagnostics.
+std::string PrimaryFontFile(const TFont& font);
+
+}  // namespace TextEngine
