@@ -40,6 +40,12 @@ class TComponent : public TPersistent {
   // Called by the form reader once every stored property of the whole form is applied.
   virtual void Loaded();
 
+  // The component a form file nests this one in (a control's parent window), for the form reader
+  // and writer. Components that have no parent keep the defaults.
+  virtual bool HasParent() const { return false; }
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* parent) {}
+
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
 
