@@ -114,6 +114,11 @@ class TBackend {
   virtual int PixelsPerInch() = 0;  // of the display, 96 when unknown
 };
 
-// The backend the application uses: SDL when a display is there, unless set otherwise first.
+// The backend the application uses: SDL when a display is there and SDL opens it, the headless
+// one otherwise, unless a test or tool set one first.
 TBackend& CurrentBackend();
 void SetCurrentBackend(std::unique_ptr<TBackend> backend);
+
+std::unique_ptr<TBackend> CreateHeadlessBackend();
+// nullptr when SDL cannot open the display.
+std::unique_ptr<TBackend> CreateSdlBackend();
