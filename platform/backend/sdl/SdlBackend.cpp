@@ -1,0 +1,3 @@
+#include "backend/Backend.h"
+
+std::unique_ptr<TBackend> CreateSdlBackend() { return nullptr; }
