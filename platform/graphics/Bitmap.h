@@ -20,14 +20,17 @@ class TBitmap : public TPersistent {
   std::int32_t Width() const { return FWidth; }
   std::int32_t Height() const { return FHeight; }
   // Setting the size a bitmap already has does nothing. A new size keeps the pixels that fit and
-  // makes the rest white. A negative size, or one whose pixels cannot be allocated, raises
-  // EOutOfResources and leaves the bitmap as it was.
+  // makes the rest white, and binds the canvas to the new pixels (origin (0, 0), clip the whole
+  // bitmap). A negative size, one of more than kMaxImagePixels, or one whose pixels cannot be
+  // allocated raises EOutOfResources and leaves the bitmap as it was.
   void SetWidth(std::int32_t w);
   void SetHeight(std::int32_t h);
   void SetSize(std::int32_t w, std::int32_t h);
 
   TCanvas* Canvas() const { return FCanvas.get(); }
-  std::uint32_t* ScanLine(std::int32_t y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+  std::uint32_t* ScanLine(std::int32_t y) {
+    return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
+  }
   const std::uint32_t* ScanLine(std::int32_t y) const {
     return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
   }

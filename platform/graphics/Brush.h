@@ -3,10 +3,20 @@
 #include "Color.h"
 #include "GraphicsObject.h"
 
-enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
-PUBLISH_ENUM(TBrushStyle, {"bsSolid", bsSolid}, {"bsClear", bsClear}, {"bsHorizontal", bsHorizontal},
-             {"bsVertical", bsVertical}, {"bsFDiagonal", bsFDiagonal}, {"bsBDiagonal", bsBDiagonal},
-             {"bsCross", bsCross}, {"bsDiagCross", bsDiagCross})
+enum TBrushStyle {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
+PUBLISH_ENUM(TBrushStyle, {"bsSolid", bsSolid}, {"bsClear", bsClear},
+             {"bsHorizontal", bsHorizontal}, {"bsVertical", bsVertical},
+             {"bsFDiagonal", bsFDiagonal}, {"bsBDiagonal", bsBDiagonal}, {"bsCross", bsCross},
+             {"bsDiagCross", bsDiagCross})
 
 class TBrush : public TGraphicsObject {
   DECLARE_CLASS(TBrush)

@@ -27,7 +27,7 @@ class TCanvas : public TPersistent {
   // Copies the font's attributes (Assign); a null font raises EConvertError.
   void SetFont(const TFont* font);
 
-  // Fills with the brush colour; a clear brush fills nothing.
+  // Fills with the brush colour; a clear brush fills nothing, and hatched styles fill solid.
   void FillRect(const TRect& r);
   // A one-pixel frame in the brush colour, as the platform's FrameRect.
   void FrameRect(const TRect& r);
@@ -38,7 +38,8 @@ class TCanvas : public TPersistent {
   void MoveTo(std::int32_t x, std::int32_t y);
   // Draws from the pen position to (x, y), covering the start and stopping before the end point,
   // in any direction (Bresenham). A pen wider than 1 draws a square brush of that width centred
-  // on each point of the line. A clear pen draws nothing but still moves.
+  // on each point of the line (an even width reaches one pixel further up and left). A clear
+  // pen draws nothing but still moves; dashed and dotted styles draw solid lines.
   void LineTo(std::int32_t x, std::int32_t y);
 
   // Extent of one line of text in the current font, exactly as TextOut draws it.
@@ -61,20 +62,29 @@ class TCanvas : public TPersistent {
   HDC Handle() const { return &FDC; }
 
   // Binding, for bitmaps and the window layer: what to draw on, where logical (0, 0) is, and
-  // the clip in logical coordinates (intersected with the surface).
+  // the clip in logical coordinates (intersected with the surface). Bind resets the origin to
+  // (0, 0) and the clip to the whole surface; SetClipRect reads the origin in force, so set the
+  // origin first.
   void Bind(const TSurface& surface);
   void SetOrigin(TPoint origin);
   TPoint Origin() const { return FDC.Origin; }
   void SetClipRect(const TRect& logicalClip);
   TRect ClipRect() const;  // in logical coordinates
 
-  // Saves the origin and clip; Restore puts back the last saved state.
+  // Saves the origin and clip; Restore puts back the last saved state (kept within the surface
+  // bound by then) and does nothing when nothing is saved.
   void SaveState();
   void RestoreState();
 
  private:
-  void FillSurfaceRect(TRect deviceRect, std::uint32_t pixel);
+  // Device rectangles cut to the clip; the arithmetic is 64-bit so that no input overflows.
+  TRect ClipDevice(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
+  TRect ClipLogical(const TRect& r) const;
+  void FillSurfaceRect(TRect deviceRect, std::uint32_t pixel);  // deviceRect already clipped
   void Plot(std::int32_t x, std::int32_t y, std::uint32_t pixel);
+  void Stamp(std::int64_t x, std::int64_t y, std::int64_t half, std::int64_t width,
+             std::uint32_t pixel);
+  void StrokeLine(TPoint from, TPoint to);  // logical, end point left out, pen position kept
   void DrawText(std::int32_t x, std::int32_t y, std::string_view text, const TRect& deviceClip);
 
   TDeviceContext FDC;

@@ -10,7 +10,9 @@
 // colours by name (clWhite) and a colour is never mistaken for an integer.
 enum TColor : std::int32_t {};
 
-constexpr TColor ColorOf(std::uint32_t value) { return static_cast<TColor>(static_cast<std::int32_t>(value)); }
+constexpr TColor ColorOf(std::uint32_t value) {
+  return static_cast<TColor>(static_cast<std::int32_t>(value));
+}
 constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return ColorOf(r | (g << 8) | (b << 16));
 }
@@ -69,21 +71,20 @@ std::uint32_t ColorToPixel(TColor color);
 // The colour of a pixel value.
 TColor PixelToColor(std::uint32_t pixel);
 
-PUBLISH_IDENTS(TColor, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-               {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000},
-               {"clOlive", 0x008080}, {"clNavy", 0x800000}, {"clPurple", 0x800080},
-               {"clTeal", 0x808000}, {"clGray", 0x808080}, {"clSilver", 0xC0C0C0},
-               {"clRed", 0x0000FF}, {"clLime", 0x00FF00}, {"clYellow", 0x00FFFF},
-               {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
-               {"clWhite", 0xFFFFFF}, {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
-               {"clScrollBar", -0x80000000LL}, {"clBackground", -0x7FFFFFFF},
-               {"clActiveCaption", -0x7FFFFFFE}, {"clInactiveCaption", -0x7FFFFFFD},
-               {"clMenu", -0x7FFFFFFC}, {"clWindow", -0x7FFFFFFB}, {"clWindowFrame", -0x7FFFFFFA},
-               {"clMenuText", -0x7FFFFFF9}, {"clWindowText", -0x7FFFFFF8},
-               {"clCaptionText", -0x7FFFFFF7}, {"clActiveBorder", -0x7FFFFFF6},
-               {"clInactiveBorder", -0x7FFFFFF5}, {"clAppWorkSpace", -0x7FFFFFF4},
-               {"clHighlight", -0x7FFFFFF3}, {"clHighlightText", -0x7FFFFFF2},
-               {"clBtnFace", -0x7FFFFFF1}, {"clBtnShadow", -0x7FFFFFF0}, {"clGrayText", -0x7FFFFFEF},
-               {"clBtnText", -0x7FFFFFEE}, {"clInactiveCaptionText", -0x7FFFFFED},
-               {"clBtnHighlight", -0x7FFFFFEC}, {"cl3DDkShadow", -0x7FFFFFEB},
-               {"cl3DLight", -0x7FFFFFEA}, {"clInfoText", -0x7FFFFFE9}, {"clInfoBk", -0x7FFFFFE8})
+PUBLISH_IDENTS(
+    TColor, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+    {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
+    {"clNavy", 0x800000}, {"clPurple", 0x800080}, {"clTeal", 0x808000}, {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF}, {"clLime", 0x00FF00}, {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+    {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000}, {"clScrollBar", -0x80000000LL},
+    {"clBackground", -0x7FFFFFFF}, {"clActiveCaption", -0x7FFFFFFE},
+    {"clInactiveCaption", -0x7FFFFFFD}, {"clMenu", -0x7FFFFFFC}, {"clWindow", -0x7FFFFFFB},
+    {"clWindowFrame", -0x7FFFFFFA}, {"clMenuText", -0x7FFFFFF9}, {"clWindowText", -0x7FFFFFF8},
+    {"clCaptionText", -0x7FFFFFF7}, {"clActiveBorder", -0x7FFFFFF6},
+    {"clInactiveBorder", -0x7FFFFFF5}, {"clAppWorkSpace", -0x7FFFFFF4},
+    {"clHighlight", -0x7FFFFFF3}, {"clHighlightText", -0x7FFFFFF2}, {"clBtnFace", -0x7FFFFFF1},
+    {"clBtnShadow", -0x7FFFFFF0}, {"clGrayText", -0x7FFFFFEF}, {"clBtnText", -0x7FFFFFEE},
+    {"clInactiveCaptionText", -0x7FFFFFED}, {"clBtnHighlight", -0x7FFFFFEC},
+    {"cl3DDkShadow", -0x7FFFFFEB}, {"cl3DLight", -0x7FFFFFEA}, {"clInfoText", -0x7FFFFFE9},
+    {"clInfoBk", -0x7FFFFFE8})

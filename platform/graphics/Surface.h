@@ -12,7 +12,9 @@ struct TSurface {
   std::int32_t Height = 0;
   std::int32_t Stride = 0;
 
-  std::uint32_t* Row(std::int32_t y) const { return Pixels + static_cast<std::ptrdiff_t>(y) * Stride; }
+  std::uint32_t* Row(std::int32_t y) const {
+    return Pixels + static_cast<std::ptrdiff_t>(y) * Stride;
+  }
   TRect Bounds() const { return {0, 0, Width, Height}; }
 };
 

@@ -1,0 +1,68 @@
+#include "Bitmap.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "Canvas.h"
+#include "ImageFiles.h"
+#include "core/Exceptions.h"
+
+PUBLISH_CLASS(TBitmap, TPersistent)
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+
+}  // namespace
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) { FCanvas->Bind(Surface()); }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(std::int32_t w) { SetSize(w, FHeight); }
+
+void TBitmap::SetHeight(std::int32_t h) { SetSize(FWidth, h); }
+
+void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
+  if (w == FWidth && h == FHeight) return;
+  const std::string size = std::to_string(w) + " x " + std::to_string(h);
+  if (w < 0 || h < 0 || std::int64_t{w} * h > kMaxImagePixels)
+    throw EOutOfResources("Cannot make a bitmap of " + size + " pixels: the size is out of range");
+
+  std::vector<std::uint32_t> pixels;
+  try {
+    pixels.assign(static_cast<std::size_t>(w) * h, kWhite);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources("Not enough memory for a bitmap of " + size + " pixels");
+  }
+  const std::int32_t keepW = std::min(w, FWidth);
+  const std::int32_t keepH = std::min(h, FHeight);
+  for (std::int32_t y = 0; y < keepH; ++y)
+    std::copy_n(ScanLine(y), keepW, pixels.data() + static_cast<std::size_t>(y) * w);
+
+  FPixels = std::move(pixels);
+  FWidth = w;
+  FHeight = h;
+  // The old buffer is gone, so the canvas must draw on the new one, clipped to its new size.
+  FCanvas->Bind(Surface());
+}
+
+void TBitmap::Assign(const TPersistent* source) {
+  const auto* bitmap = dynamic_cast<const TBitmap*>(source);
+  if (!bitmap) return TPersistent::Assign(source);
+  if (bitmap == this) return;
+  SetSize(bitmap->FWidth, bitmap->FHeight);
+  std::copy(bitmap->FPixels.begin(), bitmap->FPixels.end(), FPixels.begin());
+}
+
+std::vector<std::uint8_t> TBitmap::GetStoredBinary() const {
+  // An empty bitmap has no image to store; an empty block reads back as one.
+  if (FWidth == 0 || FHeight == 0) return {};
+  return EncodePNG(*this);
+}
+
+void TBitmap::SetStoredBinary(std::span<const std::uint8_t> data) {
+  if (data.empty()) return SetSize(0, 0);
+  DecodePNG(data, *this);
+}

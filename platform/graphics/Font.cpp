@@ -1,0 +1,136 @@
+#include "Font.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "core/Exceptions.h"
+#include "graphics/text/TextEngine.h"
+
+PUBLISH_CLASS(TFont, TPersistent,
+              PROPERTIES(Prop<&Self::Charset, &Self::SetCharset>("Charset"),
+                         Prop<&Self::Color, &Self::SetColor>("Color"),
+                         Prop<&Self::Height, &Self::SetHeight>("Height"),
+                         Prop<&Self::Name, &Self::SetName>("Name"),
+                         Prop<&Self::Pitch, &Self::SetPitch>("Pitch", fpDefault),
+                         Prop<&Self::Size, &Self::SetSize>("Size").NotStored(),
+                         Prop<&Self::Style, &Self::SetStyle>("Style", TFontStyles{})))
+
+namespace {
+
+// a * b / c rounded half away from zero, as the platform's MulDiv does; -1 when c is zero or
+// the result does not fit, which is the platform's answer too.
+std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
+  if (c == 0) return -1;
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  std::int64_t q = product / c;
+  const std::int64_t r = product % c;
+  if (2 * std::llabs(r) >= std::llabs(c)) q += ((product < 0) != (c < 0)) ? -1 : 1;
+  if (q < std::numeric_limits<std::int32_t>::min() || q > std::numeric_limits<std::int32_t>::max())
+    return -1;
+  return static_cast<std::int32_t>(q);
+}
+
+}  // namespace
+
+TFont::TFont() = default;
+TFont::~TFont() = default;
+
+void TFont::AttributesChanged() {
+  FFace.reset();
+  Changed();
+}
+
+void TFont::SetName(const std::string& v) {
+  if (v == FName) return;
+  FName = v;
+  AttributesChanged();
+}
+
+void TFont::SetCharset(std::int32_t v) {
+  if (v == FCharset) return;
+  FCharset = v;
+  AttributesChanged();
+}
+
+void TFont::SetPitch(TFontPitch v) {
+  if (v == FPitch) return;
+  FPitch = v;
+  AttributesChanged();
+}
+
+void TFont::SetHeight(std::int32_t v) {
+  if (v == FHeight) return;
+  FHeight = v;
+  AttributesChanged();
+}
+
+std::int32_t TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+
+void TFont::SetSize(std::int32_t points) { SetHeight(-MulDiv(points, FPixelsPerInch, 72)); }
+
+// The colour is not part of a face, so the resolved faces stay.
+void TFont::SetColor(TColor v) {
+  if (v == FColor) return;
+  FColor = v;
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles v) {
+  if (v == FStyle) return;
+  FStyle = v;
+  AttributesChanged();
+}
+
+void TFont::SetPixelsPerInch(std::int32_t ppi) {
+  if (ppi <= 0) throw EInvalidOperation("A font's pixels per inch must be positive");
+  if (ppi == FPixelsPerInch) return;
+  const std::int32_t points = Size();
+  FPixelsPerInch = ppi;
+  FHeight = -MulDiv(points, ppi, 72);
+  AttributesChanged();
+}
+
+std::int32_t TFont::PixelHeight() const {
+  // A positive height is the cell height; the engine renders at the em size, which for the
+  // faces in use is close enough to the cell that the difference does not matter to layout.
+  if (FHeight == 0) return 11;
+  return FHeight < 0 ? -FHeight : FHeight;
+}
+
+void TFont::Assign(const TPersistent* source) {
+  const auto* font = dynamic_cast<const TFont*>(source);
+  if (!font) return TPersistent::Assign(source);
+  if (font == this) return;
+  const bool sameFace = font->FName == FName && font->FCharset == FCharset &&
+                        font->FPitch == FPitch && font->FHeight == FHeight &&
+                        font->FStyle == FStyle && font->FPixelsPerInch == FPixelsPerInch;
+  if (sameFace) {
+    // The faces are shared both ways, so whichever of the two resolved first saves the other
+    // the lookup; a paint that assigns an unchanged font each time costs a few comparisons.
+    if (!FFace)
+      FFace = font->FFace;
+    else if (!font->FFace)
+      font->FFace = FFace;
+    if (font->FColor == FColor) return;
+    FColor = font->FColor;
+    Changed();
+    return;
+  }
+  FName = font->FName;
+  FCharset = font->FCharset;
+  FPitch = font->FPitch;
+  FHeight = font->FHeight;
+  FStyle = font->FStyle;
+  FPixelsPerInch = font->FPixelsPerInch;
+  FColor = font->FColor;
+  FFace = font->FFace;
+  Changed();
+}
+
+const TFontFace& TFont::Face() const {
+  if (!FFace) {
+    FFace = TextEngine::Resolve(*this);
+    if (!FFace) throw Exception("No font face could be found for \"" + FName + "\"");
+  }
+  return *FFace;
+}
