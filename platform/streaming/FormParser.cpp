@@ -1,0 +1,383 @@
+#include "FormParser.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "FormLimits.h"
+#include "FormText.h"
+
+using formtext::ReadError;
+
+namespace {
+
+bool IsIdentStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A recursive-descent parser that tracks the line and column of every byte it passes. The text is
+// known to be valid UTF-8 before it starts, so a character never ends in mid-sequence.
+class TFormParser {
+ public:
+  explicit TFormParser(std::string_view text) : FText(text) {}
+
+  TFormObject ParseFile() {
+    if (FText.starts_with("\xEF\xBB\xBF")) FAt = 3;
+    SkipSpace();
+    if (AtEnd()) throw ReadError(Pos(), "unexpected end of file: a component block expected");
+    TFormObject root;
+    root.Pos = Pos();
+    if (!IsIdentStart(Peek()))
+      throw ReadError(Pos(), "a class name expected, found " + Describe());
+    root.ClassName = ReadIdent();
+    ParseObject(root, 1);
+    SkipSpace();
+    if (!AtEnd()) throw ReadError(Pos(), "text after the end of the form: " + Describe());
+    return root;
+  }
+
+ private:
+  bool AtEnd() const { return FAt >= FText.size(); }
+  char Peek() const { return AtEnd() ? '\0' : FText[FAt]; }
+  TFormPos Pos() const { return {FLine, FColumn}; }
+
+  void Advance() {
+    const char c = FText[FAt++];
+    if (c == '\n') {
+      ++FLine;
+      FColumn = 1;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++FColumn;
+    }
+  }
+
+  void SkipSpace() {
+    while (!AtEnd()) {
+      const char c = Peek();
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return;
+      Advance();
+    }
+  }
+
+  // The character at the current place, as an error message shows it.
+  std::string Describe() const {
+    if (AtEnd()) return "the end of the file";
+    const auto c = static_cast<unsigned char>(Peek());
+    if (c >= 0x21 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
+    std::uint32_t cp = c;
+    int len = 1;
+    if (c >= 0xF0)
+      cp = c & 0x07, len = 4;
+    else if (c >= 0xE0)
+      cp = c & 0x0F, len = 3;
+    else if (c >= 0xC0)
+      cp = c & 0x1F, len = 2;
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(FText[FAt + k]) & 0x3F);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+    return buf;
+  }
+
+  std::string ReadIdent() {
+    const std::size_t start = FAt;
+    while (!AtEnd() && IsIdentChar(Peek())) Advance();
+    return std::string(FText.substr(start, FAt - start));
+  }
+
+  // The block of obj, whose class name has been read: an optional name, then '{', properties,
+  // nested blocks and '}'.
+  void ParseObject(TFormObject& obj, int depth) {
+    SkipSpace();
+    if (IsIdentStart(Peek())) {
+      obj.NamePos = Pos();
+      obj.Name = ReadIdent();
+      SkipSpace();
+    }
+    const std::string title = obj.Name.empty() ? obj.ClassName : obj.Name;
+    if (AtEnd()) throw ReadError(Pos(), "unexpected end of file: '{' expected after " + title);
+    if (Peek() != '{') throw ReadError(Pos(), "'{' expected after " + title + ", found " + Describe());
+    Advance();
+    for (;;) {
+      SkipSpace();
+      if (AtEnd())
+        throw ReadError(Pos(), "unexpected end of file: the block of " + title + " is not closed");
+      if (Peek() == '}') {
+        Advance();
+        return;
+      }
+      if (!IsIdentStart(Peek()))
+        throw ReadError(Pos(), "a property or a component expected, found " + Describe());
+      const TFormPos start = Pos();
+      std::string first = ReadIdent();
+      if (Peek() == '.' || (SkipSpace(), Peek() == '=')) {
+        if (!obj.Children.empty())
+          throw ReadError(start, first,
+                          "properties come before the components nested in " + title);
+        obj.Properties.push_back(ParseProperty(std::move(first), start));
+        continue;
+      }
+      if (depth >= formlimits::kMaxNesting)
+        throw ReadError(start, "components nested deeper than " +
+                                   std::to_string(formlimits::kMaxNesting) + " levels");
+      TFormObject& child = obj.Children.emplace_back();
+      child.Pos = start;
+      child.ClassName = std::move(first);
+      ParseObject(child, depth + 1);
+    }
+  }
+
+  TFormProperty ParseProperty(std::string first, TFormPos start) {
+    TFormProperty prop;
+    prop.Pos = start;
+    prop.Path.push_back(std::move(first));
+    while (Peek() == '.') {
+      Advance();
+      if (!IsIdentStart(Peek()))
+        throw ReadError(Pos(), "a property name expected after '.', found " + Describe());
+      if (prop.Path.size() >= static_cast<std::size_t>(formlimits::kMaxPathParts))
+        throw ReadError(start, "a property path longer than " +
+                                   std::to_string(formlimits::kMaxPathParts) + " parts");
+      prop.Path.push_back(ReadIdent());
+    }
+    SkipSpace();
+    if (Peek() != '=')
+      throw ReadError(Pos(), "'=' expected after " + JoinPath(prop.Path) + ", found " + Describe());
+    Advance();
+    SkipSpace();
+    prop.Value = ParseValue(JoinPath(prop.Path));
+    return prop;
+  }
+
+  static std::string JoinPath(const std::vector<std::string>& path) {
+    std::string s;
+    for (const std::string& p : path) s += (s.empty() ? "" : ".") + p;
+    return s;
+  }
+
+  TFormValue ParseValue(const std::string& property) {
+    TFormValue v;
+    v.Pos = Pos();
+    const char c = Peek();
+    if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file: a value expected");
+    if (c == '"') {
+      v.Kind = TFormValueKind::fvString;
+      v.Text = ParseString(property);
+    } else if (c == '-' || IsDigit(c)) {
+      v.Kind = TFormValueKind::fvNumber;
+      ParseNumber(v, property);
+    } else if (IsIdentStart(c)) {
+      v.Kind = TFormValueKind::fvIdent;
+      v.Text = ReadIdent();
+    } else if (c == '[') {
+      v.Kind = TFormValueKind::fvSet;
+      ParseSet(v, property);
+    } else if (c == '(') {
+      v.Kind = TFormValueKind::fvList;
+      ParseList(v, property);
+    } else if (c == '<') {
+      v.Kind = TFormValueKind::fvBinary;
+      ParseBinary(v, property);
+    } else {
+      throw ReadError(Pos(), property, "a value expected, found " + Describe());
+    }
+    return v;
+  }
+
+  void ParseNumber(TFormValue& v, const std::string& property) {
+    const std::size_t start = FAt;
+    const bool negative = Peek() == '-';
+    if (negative) Advance();
+    int base = 10;
+    if (Peek() == '0' && FAt + 1 < FText.size() && (FText[FAt + 1] == 'x' || FText[FAt + 1] == 'X')) {
+      base = 16;
+      Advance();
+      Advance();
+    }
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    int digits = 0;
+    for (int d; !AtEnd() && (d = HexValue(Peek())) >= 0 && d < base; Advance(), ++digits) {
+      if (magnitude > (UINT64_MAX - static_cast<unsigned>(d)) / static_cast<unsigned>(base))
+        overflow = true;
+      else
+        magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    }
+    if (digits == 0 || IsIdentChar(Peek()))
+      throw ReadError(v.Pos, property, "malformed number");
+    v.Text = std::string(FText.substr(start, FAt - start));
+    constexpr std::uint64_t kMaxPositive = static_cast<std::uint64_t>(INT64_MAX);
+    if (overflow || magnitude > kMaxPositive + (negative ? 1 : 0)) return;
+    v.Number = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  }
+
+  std::string ParseString(const std::string& property) {
+    const TFormPos start = Pos();
+    Advance();
+    std::string s;
+    for (;;) {
+      if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a string");
+      const char c = Peek();
+      if (c == '"') {
+        Advance();
+        return s;
+      }
+      if (c == '\n' || c == '\r') throw ReadError(start, property, "the string does not end on its line");
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        throw ReadError(Pos(), property, "control character " + Describe() +
+                                             " in a string: write it as an escape");
+      if (c == '\\') {
+        ParseEscape(s, property);
+      } else {
+        s += c;
+        Advance();
+      }
+      if (s.size() > formlimits::kMaxStringLength)
+        throw ReadError(start, property, "a string longer than " +
+                                             std::to_string(formlimits::kMaxStringLength) + " bytes");
+    }
+  }
+
+  void ParseEscape(std::string& s, const std::string& property) {
+    const TFormPos at = Pos();
+    Advance();
+    if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a string");
+    const char c = Peek();
+    switch (c) {
+      case 'n': s += '\n'; break;
+      case 'r': s += '\r'; break;
+      case 't': s += '\t'; break;
+      case '"': s += '"'; break;
+      case '\\': s += '\\'; break;
+      case 'u': {
+        Advance();
+        if (Peek() != '{') throw ReadError(at, property, "\\u must be followed by {hex digits}");
+        Advance();
+        std::uint32_t cp = 0;
+        int digits = 0;
+        for (int d; (d = HexValue(Peek())) >= 0; Advance()) {
+          if (++digits > 6) break;
+          cp = cp * 16 + static_cast<std::uint32_t>(d);
+        }
+        if (digits == 0 || digits > 6 || Peek() != '}')
+          throw ReadError(at, property, "\\u must be followed by {hex digits}");
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+          throw ReadError(at, property, "\\u{...} is not a Unicode character");
+        formtext::AppendUTF8(s, cp);
+        break;
+      }
+      default:
+        throw ReadError(at, property, "unknown escape \\" + (IsIdentChar(c) ? std::string(1, c) : Describe()));
+    }
+    Advance();
+  }
+
+  void ParseSet(TFormValue& v, const std::string& property) {
+    Advance();
+    SkipSpace();
+    if (Peek() == ']') {
+      Advance();
+      return;
+    }
+    for (;;) {
+      SkipSpace();
+      if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a set");
+      if (!IsIdentStart(Peek()))
+        throw ReadError(Pos(), property, "a set element expected, found " + Describe());
+      v.ItemPos.push_back(Pos());
+      v.Items.push_back(ReadIdent());
+      SkipSpace();
+      if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a set");
+      if (Peek() == ']') {
+        Advance();
+        return;
+      }
+      if (Peek() != ',') throw ReadError(Pos(), property, "',' or ']' expected, found " + Describe());
+      Advance();
+    }
+  }
+
+  void ParseList(TFormValue& v, const std::string& property) {
+    Advance();
+    for (;;) {
+      SkipSpace();
+      if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a string list");
+      if (Peek() == ')') {
+        Advance();
+        return;
+      }
+      if (Peek() != '"')
+        throw ReadError(Pos(), property, "a string or ')' expected, found " + Describe());
+      if (v.Items.size() >= formlimits::kMaxListLines)
+        throw ReadError(Pos(), property, "a string list longer than " +
+                                             std::to_string(formlimits::kMaxListLines) + " lines");
+      v.ItemPos.push_back(Pos());
+      v.Items.push_back(ParseString(property));
+    }
+  }
+
+  void ParseBinary(TFormValue& v, const std::string& property) {
+    Advance();
+    int high = -1;
+    TFormPos highPos;
+    for (;;) {
+      SkipSpace();
+      if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in binary data");
+      if (Peek() == '>') {
+        if (high >= 0) throw ReadError(highPos, property, "an odd number of hex digits");
+        Advance();
+        return;
+      }
+      const int d = HexValue(Peek());
+      if (d < 0) throw ReadError(Pos(), property, "a hex digit or '>' expected, found " + Describe());
+      if (high < 0) {
+        high = d;
+        highPos = Pos();
+      } else {
+        if (v.Bytes.size() >= formlimits::kMaxBinaryLength)
+          throw ReadError(highPos, property, "binary data longer than " +
+                                                 std::to_string(formlimits::kMaxBinaryLength) + " bytes");
+        v.Bytes.push_back(static_cast<std::uint8_t>(high * 16 + d));
+        high = -1;
+      }
+      Advance();
+    }
+  }
+
+  std::string_view FText;
+  std::size_t FAt = 0;
+  int FLine = 1;
+  int FColumn = 1;
+};
+
+// The place of a byte offset, for an error found before parsing starts.
+TFormPos PosOf(std::string_view text, std::size_t offset) {
+  TFormPos pos;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++pos.Line;
+      pos.Column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++pos.Column;
+    }
+  }
+  return pos;
+}
+
+}  // namespace
+
+TFormObject ParseForm(std::string_view text) {
+  if (text.size() > formlimits::kMaxFileSize)
+    throw ReadError({1, 1}, "the file is larger than " + std::to_string(formlimits::kMaxFileSize) +
+                                " bytes");
+  if (const std::size_t bad = formtext::FindInvalidUTF8(text); bad != std::string_view::npos)
+    throw ReadError(PosOf(text, bad), "invalid UTF-8");
+  return TFormParser(text).ParseFile();
+}

@@ -1,0 +1,170 @@
+#include "FormReader.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "FormParser.h"
+#include "FormText.h"
+#include "FormValues.h"
+#include "core/ClassRegistry.h"
+#include "core/Component.h"
+#include "core/Exceptions.h"
+
+using formtext::ReadError;
+
+namespace {
+
+class TFormReader {
+ public:
+  explicit TFormReader(TComponent& root) : FRoot(root) {}
+
+  void Read(const TFormObject& tree) {
+    CheckRootClass(tree);
+    FRoot.SetLoading(true);
+    try {
+      if (!tree.Name.empty()) Guard(tree.NamePos, [&] { FRoot.SetName(tree.Name); });
+      ApplyBlock(tree, FRoot, Title(tree));
+    } catch (...) {
+      Undo();
+      FRoot.SetLoading(false);
+      throw;
+    }
+    try {
+      for (TComponent* c : FCreated) c->Loaded();
+      FRoot.Loaded();
+    } catch (...) {
+      FRoot.SetLoading(false);
+      throw;
+    }
+  }
+
+ private:
+  static std::string Title(const TFormObject& node) {
+    return node.Name.empty() ? node.ClassName : node.Name;
+  }
+
+  void CheckRootClass(const TFormObject& tree) const {
+    for (const TClassInfo* c = &FRoot.ClassType(); c; c = c->Parent())
+      if (SameText(c->Name(), tree.ClassName)) return;
+    throw ReadError(tree.Pos, "the file describes a " + tree.ClassName + ", not a " +
+                                  FRoot.ClassName());
+  }
+
+  // Runs code of the component (a constructor, a setter) and turns what it raises into a read
+  // error at the place in the file that made it run.
+  template <class F>
+  static void Guard(TFormPos pos, F&& f, const std::string* property = nullptr) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      throw property ? ReadError(pos, *property, e.what()) : ReadError(pos, e.what());
+    }
+  }
+
+  void ApplyBlock(const TFormObject& node, TComponent& instance, const std::string& title) {
+    for (const TFormProperty& prop : node.Properties) ApplyProperty(instance, prop, title);
+    for (const TFormObject& child : node.Children) CreateChild(child, instance);
+  }
+
+  void CreateChild(const TFormObject& node, TComponent& parent) {
+    const TClassInfo* cls = GetClass(node.ClassName);
+    if (!cls) throw ReadError(node.Pos, "class " + node.ClassName + " not found");
+    if (!cls->Creator())
+      throw ReadError(node.Pos, "class " + node.ClassName + " cannot be created from a form file");
+    TComponent* c = nullptr;
+    Guard(node.Pos, [&] { c = cls->Creator()(&FRoot); });
+    FCreated.push_back(c);
+    c->SetLoading(true);
+    if (!node.Name.empty()) Guard(node.NamePos, [&] { c->SetName(node.Name); });
+    Guard(node.Pos, [&] { c->SetParentComponent(&parent); });
+    ApplyBlock(node, *c, Title(node));
+  }
+
+  void ApplyProperty(TObject& instance, const TFormProperty& prop, const std::string& title) {
+    TObject* target = &instance;
+    std::string qualified = title;
+    for (std::size_t i = 0;; ++i) {
+      qualified += "." + prop.Path[i];
+      const TPropInfo* info = target->ClassType().FindProperty(prop.Path[i]);
+      if (!info)
+        throw ReadError(prop.Pos, qualified, target->ClassName() + " has no property " + prop.Path[i]);
+      if (i + 1 == prop.Path.size()) return SetValue(*target, *info, prop.Value, qualified);
+      TPersistent* sub = info->Kind() == TTypeKind::tkClass && info->GetObj ? info->GetObj(target) : nullptr;
+      if (!sub || sub->StoredForm() != TStoredForm::sfProperties)
+        throw ReadError(prop.Pos, qualified, "not an object with properties");
+      target = sub;
+    }
+  }
+
+  void SetValue(TObject& target, const TPropInfo& info, const TFormValue& v,
+                const std::string& property) {
+    switch (info.Kind()) {
+      case TTypeKind::tkInteger:
+      case TTypeKind::tkEnumeration:
+      case TTypeKind::tkBoolean:
+      case TTypeKind::tkSet: {
+        const std::int64_t value = OrdinalValue(v, *info.Type, property);
+        if (!info.SetOrd) throw ReadError(v.Pos, property, "the property is read-only");
+        return Guard(v.Pos, [&] { info.SetOrd(&target, value); }, &property);
+      }
+      case TTypeKind::tkString:
+        if (v.Kind != TFormValueKind::fvString)
+          throw ReadError(v.Pos, property, std::string("a string expected, found ") + DescribeKind(v.Kind));
+        if (!info.SetStr) throw ReadError(v.Pos, property, "the property is read-only");
+        return Guard(v.Pos, [&] { info.SetStr(&target, v.Text); }, &property);
+      case TTypeKind::tkMethod: {
+        if (v.Kind != TFormValueKind::fvIdent)
+          throw ReadError(v.Pos, property, std::string("a method name expected, found ") + DescribeKind(v.Kind));
+        const TMethodInfo* method = FRoot.ClassType().FindMethod(v.Text);
+        if (!method)
+          throw ReadError(v.Pos, property, FRoot.ClassName() + " has no published method " + v.Text);
+        if (!info.SetMethod) throw ReadError(v.Pos, property, "the property is read-only");
+        return Guard(v.Pos, [&] { info.SetMethod(&target, TNotifyEvent(&FRoot, method)); }, &property);
+      }
+      case TTypeKind::tkClass:
+        return SetStoredObject(target, info, v, property);
+    }
+  }
+
+  // A nested object takes a string list or binary data itself; the owner's setter is not called.
+  void SetStoredObject(TObject& target, const TPropInfo& info, const TFormValue& v,
+                       const std::string& property) {
+    TPersistent* obj = info.GetObj ? info.GetObj(&target) : nullptr;
+    if (!obj) throw ReadError(v.Pos, property, "the property holds no object");
+    switch (obj->StoredForm()) {
+      case TStoredForm::sfStrings:
+        if (v.Kind != TFormValueKind::fvList)
+          throw ReadError(v.Pos, property, std::string("a string list in ( ) expected, found ") + DescribeKind(v.Kind));
+        return Guard(v.Pos, [&] { obj->SetStoredStrings(v.Items); }, &property);
+      case TStoredForm::sfBinary:
+        if (v.Kind != TFormValueKind::fvBinary)
+          throw ReadError(v.Pos, property, std::string("binary data in < > expected, found ") + DescribeKind(v.Kind));
+        return Guard(v.Pos, [&] { obj->SetStoredBinary(v.Bytes); }, &property);
+      case TStoredForm::sfProperties:
+        throw ReadError(v.Pos, property, "an object, whose properties are set one by one");
+    }
+  }
+
+  // Destroys what this read created, newest first. A component that another one destroyed on the
+  // way (a window destroying its child controls) has left root's list and is skipped.
+  void Undo() {
+    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) {
+      bool owned = false;
+      for (int i = 0; i < FRoot.ComponentCount() && !owned; ++i) owned = FRoot.Components(i) == *it;
+      if (owned) delete *it;
+    }
+    FCreated.clear();
+  }
+
+  TComponent& FRoot;
+  std::vector<TComponent*> FCreated;
+};
+
+}  // namespace
+
+void ReadComponent(std::string_view text, TComponent& root) {
+  const TFormObject tree = ParseForm(text);
+  TFormReader(root).Read(tree);
+}

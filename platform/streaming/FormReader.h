@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+class TComponent;
+
+// Reads a form file into root: the file's outer block must name root's class (or one of its
+// ancestors, for a form that reads a description it inherits). Root takes the block's name and
+// properties; every nested block creates a component owned by root, whose parent component is
+// the enclosing block's. Properties go through their setters in file order, except that a
+// nested object's attributes are set on the object itself. Root is loading during the read, and
+// at its end every created component's Loaded() runs, then root's.
+//
+// A bad file raises EReadError with the line, the column and the property; the components
+// created so far are destroyed again, so that root holds nothing half-built.
+void ReadComponent(std::string_view text, TComponent& root);

@@ -1,0 +1,176 @@
+#include "FormWriter.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "FormLimits.h"
+#include "FormText.h"
+#include "core/Component.h"
+
+namespace {
+
+// Hex digits per line of binary data: 32 bytes, so that a line stays short and a changed picture
+// changes only the lines it touches.
+constexpr std::size_t kBytesPerLine = 32;
+
+class TFormWriter {
+ public:
+  explicit TFormWriter(const TComponent& root) : FRoot(root) {
+    FChildren.resize(static_cast<std::size_t>(root.ComponentCount()) + 1);
+    std::unordered_map<const TComponent*, std::size_t> slot;
+    for (int i = 0; i < root.ComponentCount(); ++i) slot[root.Components(i)] = static_cast<std::size_t>(i) + 1;
+    for (int i = 0; i < root.ComponentCount(); ++i) {
+      const TComponent* c = root.Components(i);
+      const TComponent* parent = c->HasParent() ? c->GetParentComponent() : nullptr;
+      auto it = parent ? slot.find(parent) : slot.end();
+      FChildren[it == slot.end() ? 0 : it->second].push_back(static_cast<std::size_t>(i) + 1);
+    }
+  }
+
+  std::string Write() {
+    WriteBlock(FRoot, 0, 0);
+    return std::move(FOut);
+  }
+
+ private:
+  // Writes a component's block; slot is its place in FChildren (0 for root, index + 1 for the
+  // components root owns). A component whose parent chain never reaches root is not reached.
+  void WriteBlock(const TComponent& c, std::size_t slot, int depth) {
+    Indent(depth);
+    FOut += c.ClassName();
+    if (!c.Name().empty()) FOut += ' ' + c.Name();
+    FOut += " {\n";
+    WriteProperties(c, "", depth + 1, 1, true);
+    for (std::size_t child : FChildren[slot])
+      WriteBlock(*FRoot.Components(static_cast<int>(child) - 1), child, depth + 1);
+    Indent(depth);
+    FOut += "}\n";
+  }
+
+  void WriteProperties(const TObject& obj, const std::string& prefix, int depth, int parts,
+                       bool isComponent) {
+    for (const TPropInfo* info : obj.ClassType().Properties()) {
+      if (!info->IsStored) continue;
+      // A component's name stands in its block's first line.
+      if (isComponent && prefix.empty() && SameText(info->Name, "Name")) continue;
+      switch (info->Kind()) {
+        case TTypeKind::tkInteger:
+        case TTypeKind::tkEnumeration:
+        case TTypeKind::tkBoolean:
+        case TTypeKind::tkSet: {
+          if (!info->GetOrd || !info->SetOrd) break;
+          const std::int64_t v = info->GetOrd(&obj);
+          if (info->Default && v == *info->Default) break;
+          StartLine(depth, prefix, info->Name);
+          AppendOrdinal(*info->Type, v);
+          FOut += '\n';
+          break;
+        }
+        case TTypeKind::tkString: {
+          if (!info->GetStr || !info->SetStr) break;
+          const std::string s = info->GetStr(&obj);
+          if (s.empty()) break;
+          StartLine(depth, prefix, info->Name);
+          formtext::AppendQuoted(FOut, s);
+          FOut += '\n';
+          break;
+        }
+        case TTypeKind::tkMethod: {
+          if (!info->GetMethod || !info->SetMethod) break;
+          const TNotifyEvent ev = info->GetMethod(&obj);
+          const char* name = ev.MethodName();
+          // Only a published method of the form can be bound again when the file is read.
+          if (!name || ev.Data() != &FRoot || !FRoot.ClassType().FindMethod(name)) break;
+          StartLine(depth, prefix, info->Name);
+          FOut += name;
+          FOut += '\n';
+          break;
+        }
+        case TTypeKind::tkClass:
+          WriteObject(obj, *info, prefix, depth, parts);
+          break;
+      }
+    }
+  }
+
+  void WriteObject(const TObject& owner, const TPropInfo& info, const std::string& prefix, int depth,
+                   int parts) {
+    const TPersistent* obj = info.GetObj ? info.GetObj(&owner) : nullptr;
+    // A reference to a component is not the owner's to store inline.
+    if (!obj || obj->InheritsFrom(TComponent::ClassInfo())) return;
+    switch (obj->StoredForm()) {
+      case TStoredForm::sfProperties:
+        if (parts < formlimits::kMaxPathParts)
+          WriteProperties(*obj, prefix + info.Name + ".", depth, parts + 1, false);
+        break;
+      case TStoredForm::sfStrings: {
+        const std::vector<std::string> lines = obj->GetStoredStrings();
+        if (lines.empty()) break;
+        StartLine(depth, prefix, info.Name);
+        FOut += "(\n";
+        for (const std::string& line : lines) {
+          Indent(depth + 1);
+          formtext::AppendQuoted(FOut, line);
+          FOut += '\n';
+        }
+        Indent(depth);
+        FOut += ")\n";
+        break;
+      }
+      case TStoredForm::sfBinary: {
+        const std::vector<std::uint8_t> bytes = obj->GetStoredBinary();
+        if (bytes.empty()) break;
+        StartLine(depth, prefix, info.Name);
+        FOut += "<\n";
+        for (std::size_t at = 0; at < bytes.size(); at += kBytesPerLine) {
+          Indent(depth + 1);
+          formtext::AppendHex(FOut, std::span(bytes).subspan(at, std::min(kBytesPerLine, bytes.size() - at)));
+          FOut += '\n';
+        }
+        Indent(depth);
+        FOut += ">\n";
+        break;
+      }
+    }
+  }
+
+  void AppendOrdinal(const TTypeInfo& type, std::int64_t v) {
+    if (type.Kind == TTypeKind::tkSet) {
+      FOut += '[';
+      bool first = true;
+      if (type.ElemType)
+        for (const TIdent& id : type.ElemType->Idents)
+          if (id.Value >= 0 && id.Value < 32 && (v >> id.Value) & 1) {
+            if (!first) FOut += ", ";
+            FOut += id.Name;
+            first = false;
+          }
+      FOut += ']';
+    } else if (const char* name = type.IdentOf(v)) {
+      FOut += name;
+    } else {
+      FOut += std::to_string(v);
+    }
+  }
+
+  void StartLine(int depth, const std::string& prefix, const char* name) {
+    Indent(depth);
+    FOut += prefix;
+    FOut += name;
+    FOut += " = ";
+  }
+
+  void Indent(int depth) { FOut.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+  const TComponent& FRoot;
+  // The slots of the components nested directly in each block: [0] lists root's, [i + 1]
+  // Components(i)'s.
+  std::vector<std::vector<std::size_t>> FChildren;
+  std::string FOut;
+};
+
+}  // namespace
+
+std::string WriteComponent(const TComponent& root) { return TFormWriter(root).Write(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+class TComponent;
+
+// Writes root and the components it owns as a form file. Each component's published properties
+// come in published order, leaving out every value equal to its storage default (and empty
+// strings, string lists and binary data); a nested object's properties are written one by one
+// under the owner's property name (Font.Name = ...). A component whose parent component is
+// another owned component is nested in that one's block, the others in root's, each in creation
+// order. Event bindings are written when they name a published method of root.
+std::string WriteComponent(const TComponent& root);
