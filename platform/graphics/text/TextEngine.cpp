@@ -1,34 +1,59 @@
 #include "graphics/text/TextEngine.h"
 
+#include <unordered_map>
+
 #include "graphics/Font.h"
+#include "graphics/text/FontFaceSet.h"
+#include "graphics/text/FontKey.h"
+#include "graphics/text/FontLibrary.h"
 
 namespace {
 
-// A placeholder face that measures a fixed cell and draws nothing, so that the layer links
-// while the real engine is written.
-class TPlaceholderFace final : public TFontFace {
- public:
-  explicit TPlaceholderFace(std::int32_t pixelHeight) : FHeight(pixelHeight) {}
-  TSize Measure(std::string_view utf8) const override {
-    return {static_cast<std::int32_t>(utf8.size()) * FHeight / 2, FHeight};
-  }
-  void Draw(const TSurface&, const TRect&, std::int32_t, std::int32_t, std::string_view,
-            std::uint32_t) const override {}
+// Every key resolved so far. Like the font library it is never destroyed, so that a font that
+// outlives static destruction still holds valid faces.
+using TFaceCache = std::unordered_map<TFontKey, std::shared_ptr<const TFontFaceSet>, TFontKeyHash>;
 
- private:
-  std::int32_t FHeight;
-};
+TFaceCache& Cache() {
+  static TFaceCache* cache = new TFaceCache;
+  return *cache;
+}
+
+std::shared_ptr<const TFontFaceSet> FaceSet(const TFontKey& key) {
+  TFaceCache& cache = Cache();
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, std::make_shared<TFontFaceSet>(key)).first;
+  return it->second;
+}
 
 }  // namespace
 
 namespace TextEngine {
 
-void Initialize() {}
+void Initialize() { TFontLibrary::Instance().Initialize(); }
 
-std::shared_ptr<const TFontFace> Resolve(const TFont& font) {
-  return std::make_shared<TPlaceholderFace>(font.PixelHeight());
+TFontKey KeyOf(const TFont& font) {
+  TFontKey key;
+  key.Name = font.Name();
+  key.PixelHeight = font.PixelHeight();
+  key.Bold = font.Style().Contains(fsBold);
+  key.Italic = font.Style().Contains(fsItalic);
+  key.Korean = font.Charset() == HANGEUL_CHARSET;
+  return key;
 }
 
-std::string PrimaryFontFile(const TFont&) { return {}; }
+std::shared_ptr<const TFontFace> Resolve(const TFontKey& key) { return FaceSet(key); }
+
+std::shared_ptr<const TFontFace> Resolve(const TFont& font) { return FaceSet(KeyOf(font)); }
+
+std::string PrimaryFontFile(const TFontKey& key) { return FaceSet(key)->PrimaryFile(); }
+
+std::string PrimaryFontFile(const TFont& font) { return PrimaryFontFile(KeyOf(font)); }
+
+std::vector<TShapedGlyph> ShapedGlyphs(const TFontKey& key, std::string_view utf8) {
+  std::vector<TShapedGlyph> glyphs;
+  for (const TPlacedGlyph& g : FaceSet(key)->Layout(utf8).Glyphs)
+    glyphs.push_back({g.Face->File().File(), g.GlyphId});
+  return glyphs;
+}
 
 }  // namespace TextEngine

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Types.h"
 #include "graphics/Surface.h"
 
 class TFont;
+struct TFontKey;
 
 // A font resolved to faces: the primary face matched for the font's name, style and pixel size,
 // and the fallback faces for characters the primary lacks. Made once per distinct set of
@@ -40,5 +42,19 @@ std::shared_ptr<const TFontFace> Resolve(const TFont& font);
 
 // The file of the primary face a font resolves to, for tests and diagnostics.
 std::string PrimaryFontFile(const TFont& font);
+
+// The attributes of a font that choose its faces.
+TFontKey KeyOf(const TFont& font);
+// The same lookups by key, for code and tests that have no TFont at hand.
+std::shared_ptr<const TFontFace> Resolve(const TFontKey& key);
+std::string PrimaryFontFile(const TFontKey& key);
+
+// One glyph that a line shapes to: the file of the face that draws it and its glyph id, where
+// 0 is the face's missing-glyph box. For tests and diagnostics.
+struct TShapedGlyph {
+  std::string File;
+  std::uint32_t GlyphId = 0;
+};
+std::vector<TShapedGlyph> ShapedGlyphs(const TFontKey& key, std::string_view utf8);
 
 }  // namespace TextEngine

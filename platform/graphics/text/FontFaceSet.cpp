@@ -1,0 +1,218 @@
+#include "graphics/text/FontFaceSet.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Exceptions.h"
+#include "graphics/text/CoverageBlend.h"
+#include "graphics/text/FontLibrary.h"
+
+namespace {
+
+// FreeType's limit on a pixel size.
+constexpr std::int32_t kMaxPixelHeight = 0xFFFF;
+
+// A position in 1/64 pixel to the whole pixel that draws it.
+std::int64_t RoundPixels(std::int64_t v) { return (v + 32) >> 6; }
+
+bool FileOf(FcPattern* font, std::string& file, std::int32_t& index, FcCharSet*& charset) {
+  FcChar8* path = nullptr;
+  int faceIndex = 0;
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) return false;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &faceIndex) != FcResultMatch) faceIndex = 0;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  file = reinterpret_cast<const char*>(path);
+  index = faceIndex;
+  charset = FcCharSetCopy(chars);
+  return true;
+}
+
+}  // namespace
+
+TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
+  FKey.PixelHeight = std::clamp(FKey.PixelHeight, 1, kMaxPixelHeight);
+  FcConfig* config = TFontLibrary::Instance().Config();
+  FPattern = FcPatternCreate();
+  if (!FKey.Name.empty())
+    FcPatternAddString(FPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FKey.Name.c_str()));
+  FcPatternAddDouble(FPattern, FC_PIXEL_SIZE, FKey.PixelHeight);
+  FcPatternAddInteger(FPattern, FC_WEIGHT, FKey.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(FPattern, FC_SLANT, FKey.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  if (FKey.Korean) FcPatternAddString(FPattern, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
+  FcConfigSubstitute(config, FPattern, FcMatchPattern);
+  FcDefaultSubstitute(FPattern);
+
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(config, FPattern, &result)) {
+    TFaceEntry entry;
+    if (FileOf(match, entry.File, entry.Index, entry.Charset)) FFaces.push_back(std::move(entry));
+    FcPatternDestroy(match);
+  }
+  // Should the match not open, the closest font that does becomes the primary face.
+  if (FFaces.empty() || !OpenFace(FFaces.front())) {
+    FFaces.clear();
+    LoadFallbacks();
+    while (!FFaces.empty() && !OpenFace(FFaces.front())) FFaces.erase(FFaces.begin());
+  }
+  if (FFaces.empty()) {
+    FcPatternDestroy(FPattern);
+    throw EInvalidOperation("No installed font can draw text in \"" + FKey.Name + "\"");
+  }
+  FBuffer = hb_buffer_create();
+}
+
+TFontFaceSet::~TFontFaceSet() {
+  for (TFaceEntry& entry : FFaces)
+    if (entry.Charset) FcCharSetDestroy(entry.Charset);
+  if (FBuffer) hb_buffer_destroy(FBuffer);
+  FcPatternDestroy(FPattern);
+}
+
+bool TFontFaceSet::OpenFace(TFaceEntry& entry) const {
+  if (entry.Sized) return true;
+  const TFaceFile* file =
+      entry.Charset ? TFontLibrary::Instance().Face(entry.File, entry.Index) : nullptr;
+  if (!file) {
+    if (entry.Charset) FcCharSetDestroy(entry.Charset);
+    entry.Charset = nullptr;
+    return false;
+  }
+  entry.Sized = std::make_unique<TSizedFace>(*file, FKey.PixelHeight, FKey.Bold && !file->IsBold(),
+                                             FKey.Italic && !file->IsItalic());
+  return true;
+}
+
+void TFontFaceSet::LoadFallbacks() const {
+  if (FFallbacksLoaded) return;
+  FFallbacksLoaded = true;
+  FcResult result = FcResultNoMatch;
+  // Trimmed, the sort keeps only fonts that add characters the ones before them lack.
+  FcFontSet* sorted =
+      FcFontSort(TFontLibrary::Instance().Config(), FPattern, FcTrue, nullptr, &result);
+  if (!sorted) return;
+  for (int i = 0; i < sorted->nfont; ++i) {
+    TFaceEntry entry;
+    if (!FileOf(sorted->fonts[i], entry.File, entry.Index, entry.Charset)) continue;
+    const bool known = std::any_of(FFaces.begin(), FFaces.end(), [&](const TFaceEntry& e) {
+      return e.File == entry.File && e.Index == entry.Index;
+    });
+    if (known) {
+      FcCharSetDestroy(entry.Charset);
+      continue;
+    }
+    FFaces.push_back(std::move(entry));
+  }
+  FcFontSetDestroy(sorted);
+}
+
+bool TFontFaceSet::Covers(std::int32_t face, char32_t code) const {
+  const FcCharSet* charset = FFaces[face].Charset;
+  return charset && FcCharSetHasChar(charset, code);
+}
+
+void TFontFaceSet::ChooseFaces(std::string_view utf8) const {
+  DecodeUtf8(utf8, FChars);
+  const bool primaryOnly = std::all_of(FChars.begin(), FChars.end(),
+                                       [&](const TTextChar& c) { return Covers(0, c.Code); });
+  if (primaryOnly) return;
+  LoadFallbacks();
+  // A fallback that fails to open loses its coverage, and the choice is made again without it.
+  for (;;) {
+    AssignFaces(FChars, *this);
+    bool opened = true;
+    for (const TTextChar& c : FChars)
+      if (c.Face != 0 && !OpenFace(FFaces[c.Face])) opened = false;
+    if (opened) return;
+  }
+}
+
+void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
+  TTextLayout& layout = FLayout;
+  layout.Glyphs.clear();
+  const TSizedFace& primary = *FFaces.front().Sized;
+  layout.Ascent = primary.Ascent();
+  layout.Descent = primary.Descent();
+
+  std::int64_t pen = 0;
+  const int length =
+      static_cast<int>(std::min<std::size_t>(utf8.size(), std::numeric_limits<int>::max()));
+  for (std::size_t begin = 0; begin < FChars.size();) {
+    const std::int32_t face = FChars[begin].Face;
+    std::size_t end = begin + 1;
+    while (end < FChars.size() && FChars[end].Face == face) ++end;
+    TSizedFace& sized = *FFaces[face].Sized;
+    layout.Ascent = std::max(layout.Ascent, sized.Ascent());
+    layout.Descent = std::max(layout.Descent, sized.Descent());
+
+    const unsigned offset = FChars[begin].Offset;
+    const unsigned stop = end < FChars.size() ? FChars[end].Offset : static_cast<unsigned>(length);
+    hb_buffer_clear_contents(FBuffer);
+    // The whole line goes in as context, so that shaping across a run's edge stays right.
+    hb_buffer_add_utf8(FBuffer, utf8.data(), length, offset, static_cast<int>(stop - offset));
+    hb_buffer_guess_segment_properties(FBuffer);
+    hb_shape(sized.HbFont(), FBuffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(FBuffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(FBuffer, nullptr);
+    for (unsigned i = 0; i < count; ++i) {
+      const hb_glyph_position_t& p = positions[i];
+      TPlacedGlyph placed;
+      placed.Face = &sized;
+      placed.GlyphId = infos[i].codepoint;
+      placed.Glyph = &sized.Glyph(placed.GlyphId);
+      placed.X = static_cast<std::int32_t>(RoundPixels(pen + p.x_offset));
+      placed.Y = static_cast<std::int32_t>(-RoundPixels(p.y_offset));
+      layout.Glyphs.push_back(placed);
+      // Synthetic bold widens every glyph that advances; marks stay on their base.
+      pen += p.x_advance + (p.x_advance != 0 ? sized.BoldAdvance() : 0);
+    }
+    begin = end;
+  }
+
+  // The box spans the advances and any ink that hangs out of them (a slanted last glyph, a
+  // first glyph reaching left of its origin): the line moves right by what hangs out on the
+  // left, so that everything drawn lies inside the measured box.
+  std::int64_t inkLeft = 0;
+  std::int64_t inkRight = 0;
+  for (const TPlacedGlyph& g : layout.Glyphs) {
+    if (g.Glyph->Width == 0) continue;
+    inkLeft = std::min<std::int64_t>(inkLeft, g.X + g.Glyph->Left);
+    inkRight = std::max<std::int64_t>(inkRight, g.X + g.Glyph->Left + g.Glyph->Width);
+  }
+  const std::int32_t shift = static_cast<std::int32_t>(-inkLeft);
+  if (shift != 0)
+    for (TPlacedGlyph& g : layout.Glyphs) g.X += shift;
+  layout.Width = static_cast<std::int32_t>(std::min<std::int64_t>(
+      std::max(RoundPixels(pen), inkRight) + shift, std::numeric_limits<std::int32_t>::max()));
+}
+
+const TTextLayout& TFontFaceSet::Layout(std::string_view utf8) const {
+  if (FHasLast && utf8 == FLastText) return FLayout;
+  ChooseFaces(utf8);
+  ShapeRuns(utf8);
+  FLastText.assign(utf8.data(), utf8.size());
+  FHasLast = true;
+  return FLayout;
+}
+
+TSize TFontFaceSet::Measure(std::string_view utf8) const {
+  const TTextLayout& layout = Layout(utf8);
+  return {layout.Width, layout.Ascent + layout.Descent};
+}
+
+void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
+                        std::string_view utf8, std::uint32_t pixel) const {
+  const TRect area = IntersectRect(clip, surface.Bounds());
+  if (area.IsEmpty() || utf8.empty()) return;
+  const TTextLayout& layout = Layout(utf8);
+  const std::int64_t baseline = static_cast<std::int64_t>(y) + layout.Ascent;
+  for (const TPlacedGlyph& g : layout.Glyphs) {
+    const TGlyph& glyph = *g.Glyph;
+    if (glyph.Width == 0) continue;
+    BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
+                  baseline + g.Y - glyph.Top, g.Face->Coverage(glyph), glyph.Width, glyph.Height,
+                  pixel);
+  }
+}

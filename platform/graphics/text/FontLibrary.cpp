@@ -1,0 +1,52 @@
+#include "graphics/text/FontLibrary.h"
+
+#include <cstdlib>
+
+#include "core/Exceptions.h"
+
+#ifndef FONTS_DIR
+#define FONTS_DIR "fonts"
+#endif
+
+namespace {
+
+// The folder that holds aliases.conf: the source tree's fonts/ unless the environment names
+// another, as an installed program or a test of other aliases needs.
+std::string AliasFile() {
+  const char* dir = std::getenv("UCG_FONTS_DIR");
+  std::string path = dir && *dir ? dir : FONTS_DIR;
+  return path + "/aliases.conf";
+}
+
+}  // namespace
+
+TFontLibrary& TFontLibrary::Instance() {
+  static TFontLibrary* instance = new TFontLibrary;
+  return *instance;
+}
+
+TFontLibrary::TFontLibrary() {
+  if (FT_Init_FreeType(&FLibrary) != 0) throw EOutOfResources("FreeType cannot be initialised");
+}
+
+void TFontLibrary::Initialize() {
+  if (FInitialized) return;
+  FInitialized = true;
+  FConfig = FcConfigGetCurrent();
+  if (!FConfig) return;
+  // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
+  FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(AliasFile().c_str()), FcFalse);
+  if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
+}
+
+FcConfig* TFontLibrary::Config() {
+  Initialize();
+  return FConfig;
+}
+
+const TFaceFile* TFontLibrary::Face(const std::string& file, std::int32_t index) {
+  std::string key = std::to_string(index) + ':' + file;
+  auto it = FFaces.find(key);
+  if (it == FFaces.end()) it = FFaces.emplace(key, TFaceFile::Open(FLibrary, file, index)).first;
+  return it->second.get();
+}
