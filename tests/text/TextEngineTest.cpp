@@ -154,21 +154,25 @@ TEST(TextEngine, BoldAndItalicChangeThePixels) {
   EXPECT_GT(InkBounds(italic).Right, InkBounds(plain).Right);
 }
 
-TEST(TextEngine, SyntheticBoldWidensTheAdvance) {
-  // DejaVu Sans has a bold face, so compare the Korean face at a weight it lacks: the regular
-  // file drawn bold must come out wider than drawn regular.
-  TFont font;
-  font.SetName("MS Sans Serif");
-  font.SetHeight(-27);
-  const TFontKey regular = TextEngine::KeyOf(font);
-  font.SetStyle({fsItalic});
-  const TFontKey slanted = TextEngine::KeyOf(font);
-  font.SetStyle({fsBold, fsItalic});
-  const TFontKey boldSlanted = TextEngine::KeyOf(font);
+TEST(TextEngine, BoldIsSynthesisedOnlyWhereTheFaceLacksIt) {
+  // UnGungseo comes in one regular file, so its bold is synthetic and widens every advance;
+  // DejaVu Sans has a bold file, whose own advances are used as they are.
+  const auto key = [](const char* name, bool bold) {
+    TFont font;
+    font.SetName(name);
+    font.SetHeight(-27);
+    if (bold) font.SetStyle({fsBold});
+    return TextEngine::KeyOf(font);
+  };
   const auto width = [](const TFontKey& k) { return TextEngine::Resolve(k)->Measure("mmmm").cx; };
-  EXPECT_EQ(TextEngine::PrimaryFontFile(slanted).ends_with("/DejaVuSans-Oblique.ttf"), true);
-  EXPECT_GT(width(boldSlanted), width(slanted));
-  EXPECT_GT(width(regular), 0);
+  EXPECT_TRUE(TextEngine::PrimaryFontFile(key("UnGungseo", true)).ends_with("/UnGungseo.ttf"));
+  // Each of the four advances grows by a 24th of the 27-pixel em, 1.125 pixels.
+  EXPECT_NEAR(width(key("UnGungseo", true)) - width(key("UnGungseo", false)), 4.5, 1);
+
+  TextEngine::TShapedGlyph m = TextEngine::ShapedGlyphs(key("DejaVu Sans", true), "m").at(0);
+  EXPECT_TRUE(m.File.ends_with("/DejaVuSans-Bold.ttf")) << m.File;
+  // DejaVu Sans Bold's "m" advances 2134 units of 2048 in its own metrics.
+  EXPECT_NEAR(width(key("DejaVu Sans", true)), 4 * 2134 * 27 / 2048.0, 1);
 }
 
 TEST(TextEngine, BaselineSitsAscentBelowTheTop) {
