@@ -119,11 +119,13 @@ class TFormParser {
       std::string first = ReadIdent();
       if (Peek() == '.' || (SkipSpace(), Peek() == '=')) {
         if (!obj.Children.empty())
-          throw ReadError(start, first,
+          throw ReadError(start, title + "." + first,
                           "properties come before the components nested in " + title);
-        obj.Properties.push_back(ParseProperty(std::move(first), start));
+        obj.Properties.push_back(ParseProperty(std::move(first), start, title));
         continue;
       }
+      if (!IsIdentStart(Peek()) && Peek() != '{')
+        throw ReadError(Pos(), title + "." + first, "'=' expected, found " + Describe());
       if (depth >= formlimits::kMaxNesting)
         throw ReadError(start, "components nested deeper than " +
                                    std::to_string(formlimits::kMaxNesting) + " levels");
@@ -134,7 +136,7 @@ class TFormParser {
     }
   }
 
-  TFormProperty ParseProperty(std::string first, TFormPos start) {
+  TFormProperty ParseProperty(std::string first, TFormPos start, const std::string& title) {
     TFormProperty prop;
     prop.Pos = start;
     prop.Path.push_back(std::move(first));
@@ -143,16 +145,16 @@ class TFormParser {
       if (!IsIdentStart(Peek()))
         throw ReadError(Pos(), "a property name expected after '.', found " + Describe());
       if (prop.Path.size() >= static_cast<std::size_t>(formlimits::kMaxPathParts))
-        throw ReadError(start, "a property path longer than " +
+        throw ReadError(start, title + "." + JoinPath(prop.Path), "a path longer than " +
                                    std::to_string(formlimits::kMaxPathParts) + " parts");
       prop.Path.push_back(ReadIdent());
     }
     SkipSpace();
     if (Peek() != '=')
-      throw ReadError(Pos(), "'=' expected after " + JoinPath(prop.Path) + ", found " + Describe());
+      throw ReadError(Pos(), title + "." + JoinPath(prop.Path), "'=' expected, found " + Describe());
     Advance();
     SkipSpace();
-    prop.Value = ParseValue(JoinPath(prop.Path));
+    prop.Value = ParseValue(title + "." + JoinPath(prop.Path));
     return prop;
   }
 
@@ -258,7 +260,7 @@ class TFormParser {
       case '\\': s += '\\'; break;
       case 'u': {
         Advance();
-        if (Peek() != '{') throw ReadError(at, property, "\\u must be followed by {hex digits}");
+        if (Peek() != '{') throw ReadError(at, property, "\\u takes 1 to 6 hex digits in { }");
         Advance();
         std::uint32_t cp = 0;
         int digits = 0;
@@ -267,7 +269,7 @@ class TFormParser {
           cp = cp * 16 + static_cast<std::uint32_t>(d);
         }
         if (digits == 0 || digits > 6 || Peek() != '}')
-          throw ReadError(at, property, "\\u must be followed by {hex digits}");
+          throw ReadError(at, property, "\\u takes 1 to 6 hex digits in { }");
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
           throw ReadError(at, property, "\\u{...} is not a Unicode character");
         formtext::AppendUTF8(s, cp);
