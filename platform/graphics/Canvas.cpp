@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Bitmap.h"
+#include "PixelFill.h"
 #include "core/Exceptions.h"
 #include "graphics/text/TextEngine.h"
 
@@ -47,10 +48,14 @@ TRect TCanvas::ClipLogical(const TRect& r) const {
 }
 
 void TCanvas::FillSurfaceRect(TRect deviceRect, std::uint32_t pixel) {
-  // The rectangle is already clipped, so it lies inside the surface.
+  // The rectangle is already clipped, so it lies inside the surface. Rows that are contiguous
+  // in memory (a whole bitmap) are one run.
+  if (deviceRect.IsEmpty()) return;
   const auto width = static_cast<std::size_t>(deviceRect.Width());
+  if (width == static_cast<std::size_t>(FDC.Surface.Stride))
+    return FillPixels(FDC.Surface.Row(deviceRect.Top), width * deviceRect.Height(), pixel);
   for (std::int32_t y = deviceRect.Top; y < deviceRect.Bottom; ++y)
-    std::fill_n(FDC.Surface.Row(y) + deviceRect.Left, width, pixel);
+    FillPixels(FDC.Surface.Row(y) + deviceRect.Left, width, pixel);
 }
 
 void TCanvas::FillRect(const TRect& r) {

@@ -31,6 +31,14 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_
   const auto sl = static_cast<std::int32_t>(left + offX);
   const auto st = static_cast<std::int32_t>(top + offY);
 
+  // Whole rows of two surfaces laid out alike are one block in memory: one call moves them all,
+  // overlapping or not.
+  if (cols == static_cast<std::size_t>(dst->Surface.Stride) &&
+      dst->Surface.Stride == src->Surface.Stride) {
+    std::memmove(dst->Surface.Row(dt), src->Surface.Row(st), cols * rows * sizeof(std::uint32_t));
+    return true;
+  }
+
   // Two contexts may view the same pixels (a bitmap's canvas and itself, or two windows of one
   // top-level surface): when the target lies after the source, rows go bottom to top so that
   // no source row is overwritten before it is read. memmove covers overlap within a row.

@@ -100,26 +100,29 @@ TEST(BitBlt, HonoursOriginsAndTheTargetClip) {
 }
 
 // Copies within one surface read every source pixel before it is overwritten, in all four
-// directions of overlap.
+// directions of overlap, for part-row blocks and for whole rows (which move as one block).
 TEST(BitBlt, OverlappingCopiesOnOneSurfaceAreExact) {
   struct Case {
-    std::int32_t X, Y, Sx, Sy;
+    std::int32_t X, Y, Sx, Sy, W, H;
   };
-  const Case cases[] = {{1, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1},
-                        {1, 1, 0, 0}, {0, 0, 1, 1}, {2, 0, 0, 1}, {0, 2, 1, 0}};
+  const Case cases[] = {{1, 0, 0, 0, 4, 3}, {0, 0, 1, 0, 4, 3}, {0, 1, 0, 0, 4, 3},
+                        {0, 0, 0, 1, 4, 3}, {1, 1, 0, 0, 4, 3}, {0, 0, 1, 1, 4, 3},
+                        {2, 0, 0, 1, 4, 3}, {0, 2, 1, 0, 4, 3}, {0, 1, 0, 0, 6, 4},
+                        {0, 0, 0, 1, 6, 4}, {0, 2, 0, 0, 6, 3}};
   for (const auto& c : cases) {
     TBitmap b;
     b.SetSize(6, 5);
     Number(b, kSource);
     std::vector<std::uint32_t> before(b.ScanLine(0), b.ScanLine(0) + 30);
     HDC dc = b.Canvas()->Handle();
-    ASSERT_TRUE(BitBlt(dc, c.X, c.Y, 4, 3, dc, c.Sx, c.Sy, SRCCOPY));
+    ASSERT_TRUE(BitBlt(dc, c.X, c.Y, c.W, c.H, dc, c.Sx, c.Sy, SRCCOPY));
     for (std::int32_t y = 0; y < 5; ++y)
       for (std::int32_t x = 0; x < 6; ++x) {
-        const bool copied = x >= c.X && x < c.X + 4 && y >= c.Y && y < c.Y + 3;
+        const bool copied = x >= c.X && x < c.X + c.W && y >= c.Y && y < c.Y + c.H;
         const std::int32_t from = copied ? (y - c.Y + c.Sy) * 6 + (x - c.X + c.Sx) : y * 6 + x;
         ASSERT_EQ(b.ScanLine(y)[x], before[from])
-            << c.X << "," << c.Y << " from " << c.Sx << "," << c.Sy << " at " << x << "," << y;
+            << c.X << "," << c.Y << " from " << c.Sx << "," << c.Sy << " size " << c.W << "x" << c.H
+            << " at " << x << "," << y;
       }
   }
 }
