@@ -26,7 +26,7 @@ std::unique_ptr<TFaceFile> TFaceFile::Open(FT_Library library, const std::string
   // Bit 9 of fsSelection marks an oblique face that does not call itself italic.
   result->FItalic = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0 ||
                     (os2 && os2->version != 0xFFFF && (os2->fsSelection & 0x200) != 0);
-  // The Windows metrics are the ones a font promises that no glyph is clipped by; the
+  // The OS/2 table's clipping ascent and descent are what a font promises no glyph exceeds; the
   // horizontal header's are the fallback for fonts without them.
   if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
     result->FCellAscent = os2->usWinAscent;

@@ -78,8 +78,8 @@ bool TFontFaceSet::OpenFace(TFaceEntry& entry) const {
     entry.Charset = nullptr;
     return false;
   }
-  entry.Sized = std::make_unique<TSizedFace>(*file, FKey.PixelHeight, FKey.Bold && !file->IsBold(),
-                                             FKey.Italic && !file->IsItalic());
+  entry.Sized = &TFontLibrary::Instance().Sized(
+      *file, FKey.PixelHeight, FKey.Bold && !file->IsBold(), FKey.Italic && !file->IsItalic());
   return true;
 }
 

@@ -40,7 +40,7 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
     std::string File;
     std::int32_t Index = 0;
     FcCharSet* Charset = nullptr;  // null once the face turned out not to open
-    std::unique_ptr<TSizedFace> Sized;
+    TSizedFace* Sized = nullptr;   // shared through the font library
   };
 
   std::int32_t FaceCount() const override { return static_cast<std::int32_t>(FFaces.size()); }

@@ -50,3 +50,10 @@ const TFaceFile* TFontLibrary::Face(const std::string& file, std::int32_t index)
   if (it == FFaces.end()) it = FFaces.emplace(key, TFaceFile::Open(FLibrary, file, index)).first;
   return it->second.get();
 }
+
+TSizedFace& TFontLibrary::Sized(const TFaceFile& face, std::int32_t pixelHeight, bool synthBold,
+                                bool synthItalic) {
+  std::unique_ptr<TSizedFace>& sized = FSized[{&face, pixelHeight, synthBold, synthItalic}];
+  if (!sized) sized = std::make_unique<TSizedFace>(face, pixelHeight, synthBold, synthItalic);
+  return *sized;
+}

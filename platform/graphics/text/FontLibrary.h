@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include "graphics/text/FaceFile.h"
+#include "graphics/text/SizedFace.h"
 
 // The process's font state: fontconfig's configuration with the project's aliases, the FreeType
 // library and every face file opened so far. It is made on first use and never destroyed, so
@@ -25,6 +26,10 @@ class TFontLibrary {
 
   // The face at index of file, opened once and shared; null when it cannot be opened.
   const TFaceFile* Face(const std::string& file, std::int32_t index);
+  // The face at a pixel size with the styles to synthesise, made once and shared by every font
+  // that draws with it, so that its glyph cache is too.
+  TSizedFace& Sized(const TFaceFile& face, std::int32_t pixelHeight, bool synthBold,
+                    bool synthItalic);
 
  private:
   TFontLibrary();
@@ -35,4 +40,19 @@ class TFontLibrary {
   // Keyed by the index and the file name; a face that failed to open is kept as null so that
   // it is not tried again.
   std::unordered_map<std::string, std::unique_ptr<TFaceFile>> FFaces;
+  struct TSizedKey {
+    const TFaceFile* Face;
+    std::int32_t PixelHeight;
+    bool Bold;
+    bool Italic;
+    friend bool operator==(const TSizedKey&, const TSizedKey&) = default;
+  };
+  struct TSizedKeyHash {
+    std::size_t operator()(const TSizedKey& k) const {
+      return std::hash<const void*>{}(k.Face) ^
+             (static_cast<std::size_t>(k.PixelHeight) << 2 | k.Bold << 1 | k.Italic) *
+                 0x9E3779B97F4A7C15ull;
+    }
+  };
+  std::unordered_map<TSizedKey, std::unique_ptr<TSizedFace>, TSizedKeyHash> FSized;
 };
