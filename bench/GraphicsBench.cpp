@@ -5,6 +5,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
+#include "graphics/Font.h"
 #include "graphics/Surface.h"
 
 namespace {
@@ -54,5 +55,52 @@ void BM_CopyFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_CopyFloor)->Args({401, 50});
+
+// The canvas work of one two-bitmap gauge paint of the demo's size (bar at 57 %, the centred
+// 27-pixel bold italic percentage), so that the layer's share of a paint shows beside the floor.
+void BM_TwoBitmapPaint(benchmark::State& state) {
+  TBitmap fore, back, target;
+  target.SetSize(401, 50);
+  TFont font;
+  font.SetName("DejaVu Sans");
+  font.SetHeight(-27);
+  font.SetStyle({fsBold, fsItalic});
+  const TRect r = Rect(0, 0, 399, 48);
+  for (auto _ : state) {
+    fore.SetWidth(399);
+    fore.SetHeight(48);
+    back.SetWidth(399);
+    back.SetHeight(48);
+    TCanvas& f = *fore.Canvas();
+    TCanvas& b = *back.Canvas();
+    f.Brush()->SetColor(ColorOf(0xF59D46));
+    f.FillRect(r);
+    b.Brush()->SetColor(clWhite);
+    b.FillRect(r);
+    f.SetFont(&font);
+    b.SetFont(&font);
+    const std::int32_t tw = f.TextWidth("57%"), th = f.TextHeight("57%");
+    const std::int32_t tx = (399 + 2 - tw) / 2, ty = (48 + 2 - th) / 2;
+    f.SetFont(&font);
+    f.Font()->SetColor(clWhite);
+    f.TextRect(r, tx, ty, "57%");
+    b.SetFont(&font);
+    b.Font()->SetColor(clBlack);
+    b.TextRect(r, tx, ty, "57%");
+    BitBlt(target.Canvas()->Handle(), 1, 1, 227, 48, f.Handle(), 0, 0, SRCCOPY);
+    BitBlt(target.Canvas()->Handle(), 228, 1, 172, 48, b.Handle(), 227, 0, SRCCOPY);
+    TCanvas& c = *target.Canvas();
+    c.Pen()->SetColor(clWhite);
+    c.MoveTo(0, 49);
+    c.LineTo(0, 0);
+    c.LineTo(400, 0);
+    c.Pen()->SetColor(clBlack);
+    c.LineTo(400, 49);
+    c.LineTo(-1, 49);
+    benchmark::DoNotOptimize(target.ScanLine(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TwoBitmapPaint);
 
 }  // namespace
