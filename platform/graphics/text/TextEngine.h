@@ -21,8 +21,11 @@ class TFontFace {
  public:
   virtual ~TFontFace() = default;
 
-  // The extent of one line of text: width of the shaped advance, height of the font's cell
-  // (ascent plus descent of the primary face, at least as tall as the fallbacks used).
+  // The extent of one line of text: width of the shaped advance, widened by any ink that hangs
+  // out of it (a slanted last glyph, a first glyph reaching left of its origin, which moves the
+  // line right), so that everything Draw puts down lies inside; height of the font's cell
+  // (ascent plus descent of the primary face, at least as tall as the fallbacks used). The
+  // baseline lies the cell's ascent below the top.
   virtual TSize Measure(std::string_view utf8) const = 0;
   // Draws one line with its cell's top-left corner at device point (x, y), blending the
   // anti-aliased glyphs in pixel colour 0x00RRGGBB, touching only pixels inside clip (device
