@@ -1,0 +1,98 @@
+#include "backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+TSdlWindow::~TSdlWindow() { SDL_DestroyWindow(FWindow); }
+
+TSurface TSdlWindow::Surface() {
+  FSdlSurface = SDL_GetWindowSurface(FWindow);
+  if (!FSdlSurface) {
+    FSurface = {};
+    return FSurface;
+  }
+  // XRGB8888 is the layer's own layout; a surface that needs locking or has another layout gets
+  // a shadow buffer instead.
+  FDirect = FSdlSurface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(FSdlSurface) &&
+            FSdlSurface->pitch % 4 == 0;
+  if (FDirect) {
+    FShadow = {};
+    FSurface = {static_cast<std::uint32_t*>(FSdlSurface->pixels), FSdlSurface->w, FSdlSurface->h,
+                FSdlSurface->pitch / 4};
+  } else {
+    FShadow.assign(static_cast<std::size_t>(FSdlSurface->w) * FSdlSurface->h, 0);
+    FSurface = {FShadow.data(), FSdlSurface->w, FSdlSurface->h, FSdlSurface->w};
+  }
+  return FSurface;
+}
+
+void TSdlWindow::Show(bool visible) {
+  if (!visible) {
+    SDL_HideWindow(FWindow);
+    return;
+  }
+  SDL_ShowWindow(FWindow);
+  if (FShown) return;
+  FShown = true;
+  // A window manager puts a new window's frame, not its client area, where the window asked to
+  // be. Once the frame's size is known SDL places the client area itself, so the window is
+  // placed again then. Without a window manager there is no frame, the window is already in
+  // its place, and its first Expose ends the wait.
+  const Uint64 giveUp = SDL_GetTicks64() + 200;
+  for (;;) {
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right);
+    if (top | left | bottom | right) break;
+    if (ExposeQueued() || SDL_GetTicks64() >= giveUp) return;
+    SDL_Delay(1);
+  }
+  SDL_SetWindowPosition(FWindow, FPosition.X, FPosition.Y);
+}
+
+bool TSdlWindow::ExposeQueued() const {
+  SDL_Event events[32];
+  const int n = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  const Uint32 id = SDL_GetWindowID(FWindow);
+  for (int i = 0; i < n; ++i)
+    if (events[i].window.windowID == id && events[i].window.event == SDL_WINDOWEVENT_EXPOSED)
+      return true;
+  return false;
+}
+
+void TSdlWindow::SetBounds(const TRect& b) {
+  FPosition = {b.Left, b.Top};
+  SDL_SetWindowPosition(FWindow, b.Left, b.Top);
+  SDL_SetWindowSize(FWindow, std::max(b.Width(), 1), std::max(b.Height(), 1));
+}
+
+void TSdlWindow::Present(const TRect& area) {
+  if (!FSdlSurface) return;
+  const TRect r = IntersectRect(area, FSurface.Bounds());
+  if (r.IsEmpty()) return;
+  if (!FDirect) {
+    if (SDL_MUSTLOCK(FSdlSurface) && SDL_LockSurface(FSdlSurface) != 0) return;
+    auto* dst = static_cast<std::uint8_t*>(FSdlSurface->pixels) +
+                static_cast<std::ptrdiff_t>(r.Top) * FSdlSurface->pitch +
+                static_cast<std::ptrdiff_t>(r.Left) * FSdlSurface->format->BytesPerPixel;
+    SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_XRGB8888, FSurface.Row(r.Top) + r.Left,
+                      FSurface.Stride * 4, FSdlSurface->format->format, dst, FSdlSurface->pitch);
+    if (SDL_MUSTLOCK(FSdlSurface)) SDL_UnlockSurface(FSdlSurface);
+  }
+  // After a resize SDL refuses the stale surface until the layer fetches the new one; the
+  // Resize event that follows repaints everything, so nothing is lost by ignoring that here.
+  const SDL_Rect rect{r.Left, r.Top, r.Width(), r.Height()};
+  SDL_UpdateWindowSurfaceRects(FWindow, &rect, 1);
+}
+
+void TSdlWindow::SetIcon(const TSurface& icon) {
+  if (!icon.Pixels || icon.Width <= 0 || icon.Height <= 0) return;
+  // No alpha mask: the layer's pixels are opaque 0x00RRGGBB. SDL copies the picture, so the
+  // wrapper may go at once.
+  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(icon.Pixels, icon.Width, icon.Height, 32,
+                                            icon.Stride * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+  if (!s) return;
+  SDL_SetWindowIcon(FWindow, s);
+  SDL_FreeSurface(s);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Types.h"
+#include "graphics/Surface.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+// One real top-level window and the pixels the layer draws into. When SDL's window surface is
+// the layer's own 0x00RRGGBB format the layer draws straight into it; otherwise it draws into a
+// shadow buffer that Present converts, so the layer never sees another pixel format.
+class TSdlWindow {
+ public:
+  TSdlWindow(SDL_Window* window, TPoint position) : FWindow(window), FPosition(position) {}
+  ~TSdlWindow();
+  TSdlWindow(const TSdlWindow&) = delete;
+  TSdlWindow& operator=(const TSdlWindow&) = delete;
+
+  SDL_Window* Handle() const { return FWindow; }
+
+  // Fetches SDL's surface again, which after a resize frees the old one. Only this call does so,
+  // so the pixels handed out before stay valid until the layer asks for new ones.
+  TSurface Surface();
+  void Show(bool visible);
+  void SetBounds(const TRect& screenBounds);  // of the client area
+  void Present(const TRect& area);
+  void SetIcon(const TSurface& icon);
+
+ private:
+  bool ExposeQueued() const;
+
+  SDL_Window* FWindow;
+  TPoint FPosition;  // where the client area belongs until the window is first shown
+  bool FShown = false;
+  SDL_Surface* FSdlSurface = nullptr;  // as of the last Surface()
+  bool FDirect = false;                // the layer draws into FSdlSurface itself
+  std::vector<std::uint32_t> FShadow;
+  TSurface FSurface;
+};

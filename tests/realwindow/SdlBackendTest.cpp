@@ -1,0 +1,339 @@
+// The SDL backend on a real X display (run through scripts/with-xvfb): windows open, paint and
+// present, and keys, clicks, focus and the close box arrive as backend events. The input comes
+// from xdotool through the X server, as a user's would.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "EventWait.h"
+#include "X11Tools.h"
+#include "backend/Backend.h"
+
+namespace {
+
+constexpr std::uint32_t Bit(TShiftStateItem item) { return 1u << item; }
+
+void Fill(const TSurface& s, const TRect& r, std::uint32_t color) {
+  const TRect c = IntersectRect(r, s.Bounds());
+  for (int y = c.Top; y < c.Bottom; ++y)
+    for (int x = c.Left; x < c.Right; ++x) s.Row(y)[x] = color;
+}
+
+// Counts the captured pixels that differ from what the rule expects at their place.
+template <typename Rule>
+int CountWrongPixels(const std::vector<std::uint32_t>& pixels, int width, int height,
+                     Rule expected) {
+  int wrong = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[static_cast<std::size_t>(y) * width + x] != expected(x, y)) ++wrong;
+  return wrong;
+}
+
+class SdlBackendTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Backend = CreateSdlBackend().release(); }
+  static void TearDownTestSuite() {
+    delete Backend;
+    Backend = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(Backend, nullptr) << "SDL cannot open the display \""
+                                << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") << "\"";
+    Title = std::string("sdl-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    Window = Open(Title, Bounds(120, 100, kWidth, kHeight), &XWindow);
+    ASSERT_NE(Window, 0u);
+  }
+
+  void TearDown() override {
+    if (!Backend) return;
+    for (TBackendWindowId id : Opened) Backend->DestroyWindow(id);
+    Backend->StopTextInput();
+    Drain(*Backend);
+  }
+
+  // Opens a window and waits until it is on the screen with the keyboard focus.
+  TBackendWindowId Open(const std::string& title, const TRect& bounds, std::string* xid) {
+    TBackendWindowParams params;
+    params.Title = title;
+    params.ScreenBounds = bounds;
+    const TBackendWindowId id = Backend->CreateWindow(params);
+    Opened.push_back(id);
+    Backend->ShowWindow(id, true);
+    bool exposed = false, focused = false;
+    WaitFor(
+        *Backend,
+        [&](const TBackendEvent& e) {
+          exposed |= e.Kind == TBackendEventKind::Expose && e.Window == id;
+          focused |= e.Kind == TBackendEventKind::FocusIn && e.Window == id;
+          return exposed && focused;
+        },
+        5000);
+    EXPECT_TRUE(exposed) << title << " was never exposed";
+    EXPECT_TRUE(focused) << title << " never got the focus";
+    *xid = FindXWindow(title);
+    EXPECT_FALSE(xid->empty()) << "xdotool does not see " << title;
+    return exposed && focused && !xid->empty() ? id : 0;
+  }
+
+  static constexpr int kWidth = 64, kHeight = 48;
+  static inline TBackend* Backend = nullptr;
+  std::string Title, XWindow;
+  TBackendWindowId Window = 0;
+  std::vector<TBackendWindowId> Opened;
+};
+
+TEST_F(SdlBackendTest, PresentShowsOnlyTheDirtyArea) {
+  const TSurface s = Backend->WindowSurface(Window);
+  ASSERT_EQ(s.Width, kWidth);
+  ASSERT_EQ(s.Height, kHeight);
+  Fill(s, s.Bounds(), 0x336699);
+  Backend->Present(Window, s.Bounds());
+  std::vector<std::uint32_t> shot = CaptureXWindow(XWindow, kWidth, kHeight);
+  ASSERT_FALSE(shot.empty()) << "import could not read the window";
+  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0x336699u; }), 0);
+
+  // The whole surface changes, but only the presented rectangle reaches the screen.
+  Fill(s, s.Bounds(), 0xCC0000);
+  const TRect dirty = Rect(8, 4, 24, 20);
+  Backend->Present(Window, dirty);
+  shot = CaptureXWindow(XWindow, kWidth, kHeight);
+  ASSERT_FALSE(shot.empty());
+  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight,
+                             [&](int x, int y) {
+                               return dirty.Contains({x, y}) ? 0xCC0000u : 0x336699u;
+                             }),
+            0);
+
+  // A rectangle reaching outside the window is clipped, not refused.
+  Backend->Present(Window, Rect(-10, -10, kWidth + 10, kHeight + 10));
+  shot = CaptureXWindow(XWindow, kWidth, kHeight);
+  ASSERT_FALSE(shot.empty());
+  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0xCC0000u; }), 0);
+}
+
+TEST_F(SdlBackendTest, KeysArriveAsVirtualKeysWithTheirShiftState) {
+  struct Row {
+    const char* XKeys;                                           // as xdotool names them
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> Downs;  // key code, shift bits
+  };
+  const std::uint32_t shift = Bit(ssShift), ctrl = Bit(ssCtrl), alt = Bit(ssAlt);
+  const Row rows[] = {
+      {"a", {{'A', 0}}},
+      {"z", {{'Z', 0}}},
+      {"0", {{'0', 0}}},
+      {"9", {{'9', 0}}},
+      {"shift+b", {{vk::Shift, shift}, {'B', shift}}},
+      {"ctrl+c", {{vk::Control, ctrl}, {'C', ctrl}}},
+      {"alt+Left", {{vk::Menu, alt}, {vk::Left, alt}}},
+      {"Up", {{vk::Up, 0}}},
+      {"Right", {{vk::Right, 0}}},
+      {"Down", {{vk::Down, 0}}},
+      {"Tab", {{vk::Tab, 0}}},
+      {"Return", {{vk::Return, 0}}},
+      {"KP_Enter", {{vk::Return, 0}}},
+      {"Escape", {{vk::Escape, 0}}},
+      {"space", {{vk::Space, 0}}},
+      {"Home", {{vk::Home, 0}}},
+      {"End", {{vk::End, 0}}},
+      {"Prior", {{vk::Prior, 0}}},
+      {"Next", {{vk::Next, 0}}},
+      {"Delete", {{vk::Delete, 0}}},
+      {"Insert", {{vk::Insert, 0}}},
+      {"BackSpace", {{vk::Back, 0}}},
+      {"F1", {{vk::F1, 0}}},
+      {"F5", {{vk::F1 + 4, 0}}},
+      {"F12", {{vk::F1 + 11, 0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.XKeys);
+    ASSERT_TRUE(XDoTool(std::string("key ") + row.XKeys));
+    const std::uint16_t last = row.Downs.back().first;
+    std::vector<TBackendEvent> seen;
+    ASSERT_TRUE(WaitFor(
+        *Backend,
+        [&](const TBackendEvent& e) { return e.Kind == TBackendEventKind::KeyUp && e.Key == last; },
+        3000, &seen));
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> downs;
+    for (const TBackendEvent& e : seen) {
+      if (e.Kind != TBackendEventKind::KeyDown) continue;
+      EXPECT_EQ(e.Window, Window);
+      EXPECT_FALSE(e.Repeat);
+      downs.emplace_back(e.Key, e.Shift);
+    }
+    EXPECT_EQ(downs, row.Downs);
+  }
+}
+
+TEST_F(SdlBackendTest, ClicksArriveWithButtonPlaceCountAndState) {
+  ASSERT_TRUE(XDoTool("mousemove --window " + XWindow + " 20 10"));
+  ASSERT_TRUE(WaitFor(*Backend, [&](const TBackendEvent& e) {
+    return e.Kind == TBackendEventKind::MouseMove && e.Pos == TPoint{20, 10};
+  })) << "the pointer never arrived at (20, 10)";
+
+  struct Expected {
+    TBackendEventKind Kind;
+    int Button, Clicks;
+    std::uint32_t Shift;
+    int Wheel;
+  };
+  using K = TBackendEventKind;
+  struct Row {
+    const char* XDo;
+    std::vector<Expected> Events;
+  };
+  const Row rows[] = {
+      {"click 1", {{K::MouseDown, 1, 1, Bit(ssLeft), 0}, {K::MouseUp, 1, 1, 0, 0}}},
+      {"click 2", {{K::MouseDown, 2, 1, Bit(ssMiddle), 0}, {K::MouseUp, 2, 1, 0, 0}}},
+      {"click --repeat 2 --delay 60 3",
+       {{K::MouseDown, 3, 1, Bit(ssRight), 0},
+        {K::MouseUp, 3, 1, 0, 0},
+        {K::MouseDown, 3, 2, Bit(ssRight) | Bit(ssDouble), 0},
+        {K::MouseUp, 3, 2, 0, 0}}},
+      {"keydown shift click 1 keyup shift",
+       {{K::MouseDown, 1, 1, Bit(ssLeft) | Bit(ssShift), 0}, {K::MouseUp, 1, 1, Bit(ssShift), 0}}},
+      {"click 4", {{K::MouseWheel, 0, 1, 0, 1}}},
+      {"click 5", {{K::MouseWheel, 0, 1, 0, -1}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.XDo);
+    Drain(*Backend, 600);  // past the double-click time, so each row starts afresh
+    ASSERT_TRUE(XDoTool(row.XDo));
+    for (const Expected& want : row.Events) {
+      const auto got = WaitFor(*Backend, [&](const TBackendEvent& e) {
+        return e.Kind == K::MouseDown || e.Kind == K::MouseUp || e.Kind == K::MouseWheel;
+      });
+      ASSERT_TRUE(got) << "an event is missing";
+      EXPECT_EQ(got->Kind, want.Kind);
+      EXPECT_EQ(got->Window, Window);
+      EXPECT_EQ(got->Pos, (TPoint{20, 10}));
+      EXPECT_EQ(got->Button, want.Button);
+      EXPECT_EQ(got->Clicks, want.Clicks);
+      EXPECT_EQ(got->Shift, want.Shift);
+      EXPECT_EQ(got->WheelDelta, want.Wheel);
+    }
+  }
+}
+
+TEST_F(SdlBackendTest, TextInputArrivesOnlyWhileAskedFor) {
+  // Types one key and tells whether a TextInput came before the key's release.
+  auto typed = [&](const char* key, std::uint16_t code) -> std::string {
+    EXPECT_TRUE(XDoTool(std::string("key ") + key));
+    std::vector<TBackendEvent> seen;
+    EXPECT_TRUE(WaitFor(
+        *Backend,
+        [&](const TBackendEvent& e) { return e.Kind == TBackendEventKind::KeyUp && e.Key == code; },
+        3000, &seen));
+    std::string text;
+    for (const TBackendEvent& e : seen)
+      if (e.Kind == TBackendEventKind::TextInput) text += e.Text;
+    return text;
+  };
+  EXPECT_EQ(typed("x", 'X'), "");
+  Backend->StartTextInput(Window, Rect(10, 10, 11, 24));
+  EXPECT_EQ(typed("y", 'Y'), "y");
+  EXPECT_EQ(typed("shift+q", 'Q'), "Q");
+  Backend->StopTextInput();
+  EXPECT_EQ(typed("z", 'Z'), "");
+}
+
+TEST_F(SdlBackendTest, BoundsPlaceTheClientAreaAndResizeTheSurface) {
+  // The bounds are the client area's: the window manager's frame goes around them, from the
+  // first showing on. A colour nothing else on the screen has shows where the client area is.
+  constexpr std::uint32_t kMarker = 0x12AB34;
+  TSurface s = Backend->WindowSurface(Window);
+  Fill(s, s.Bounds(), kMarker);
+  Backend->Present(Window, s.Bounds());
+  TScreenBox box = FindColourOnScreen(kMarker);
+  EXPECT_EQ(box.X, 120);
+  EXPECT_EQ(box.Y, 100);
+  EXPECT_EQ(box.Width, kWidth);
+  EXPECT_EQ(box.Height, kHeight);
+
+  Backend->SetWindowBounds(Window, Bounds(200, 150, 100, 70));
+  const auto resized = WaitFor(*Backend, IsKind(TBackendEventKind::Resize, Window));
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->Size, (TSize{100, 70}));
+  s = Backend->WindowSurface(Window);
+  ASSERT_EQ(s.Width, 100);
+  ASSERT_EQ(s.Height, 70);
+  Fill(s, s.Bounds(), kMarker);
+  Backend->Present(Window, s.Bounds());
+  box = FindColourOnScreen(kMarker);
+  EXPECT_EQ(box.X, 200);
+  EXPECT_EQ(box.Y, 150);
+  EXPECT_EQ(box.Width, 100);
+  EXPECT_EQ(box.Height, 70);
+
+  // A move from outside reports where the client area went.
+  ASSERT_TRUE(XDoTool("windowmove " + XWindow + " 300 250"));
+  const auto moved = WaitFor(*Backend, IsKind(TBackendEventKind::Move, Window));
+  ASSERT_TRUE(moved);
+  Drain(*Backend);
+  box = FindColourOnScreen(kMarker);
+  EXPECT_NE(box.X, 200);
+  EXPECT_EQ(moved->Pos, (TPoint{box.X, box.Y}));
+}
+
+TEST_F(SdlBackendTest, FocusMovesToANewWindowAndAnUncoveredOneIsExposed) {
+  std::string otherX;
+  const TBackendWindowId other = Open(Title + "-other", Bounds(110, 90, 90, 70), &otherX);
+  ASSERT_NE(other, 0u);
+  // The first window lost the focus on the way, before the other one was ready.
+  Backend->DestroyWindow(other);
+  Opened.pop_back();
+  std::vector<TBackendEvent> seen;
+  EXPECT_TRUE(WaitFor(*Backend, IsKind(TBackendEventKind::Expose, Window), 3000, &seen))
+      << "the uncovered window was not exposed";
+  for (const TBackendEvent& e : seen)
+    EXPECT_NE(e.Window, other) << "an event of a destroyed window";
+}
+
+TEST_F(SdlBackendTest, TheCloseBoxAsksToCloseAndTheLastWindowQuits) {
+  // The window manager's close binding sends the same request as the title bar's close box.
+  ASSERT_TRUE(XDoTool("key alt+F4"));
+  std::vector<TBackendEvent> seen;
+  EXPECT_TRUE(WaitFor(*Backend, IsKind(TBackendEventKind::CloseRequest, Window), 3000, &seen));
+  EXPECT_TRUE(WaitFor(*Backend, IsKind(TBackendEventKind::Quit), 1000, &seen));
+}
+
+TEST_F(SdlBackendTest, TimersRepeatUntilStoppedAndWakeEndsAWait) {
+  const std::uint32_t timer = Backend->StartTimer(10);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(WaitFor(
+        *Backend,
+        [&](const TBackendEvent& e) {
+          return e.Kind == TBackendEventKind::Timer && e.TimerId == timer;
+        },
+        1000))
+        << "expiry " << i;
+  Backend->StopTimer(timer);
+  // Expiries already queued when the timer stopped are dropped too.
+  EXPECT_FALSE(WaitFor(*Backend, IsKind(TBackendEventKind::Timer), 100));
+
+  const auto start = std::chrono::steady_clock::now();
+  Backend->Wake();
+  EXPECT_EQ(Backend->WaitEvent(5000).Kind, TBackendEventKind::None);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(SdlBackendTest, ClipboardKeepsUtf8Text) {
+  const std::string text = "등록 clip\ttext";
+  Backend->SetClipboardText(text);
+  EXPECT_EQ(Backend->ClipboardText(), text);
+}
+
+TEST_F(SdlBackendTest, ScreenMetricsAreTheVirtualDisplays) {
+  EXPECT_EQ(Backend->PixelsPerInch(), 96);  // with-xvfb starts the display at 96 per inch
+  const TRect screen = Backend->ScreenRect();
+  EXPECT_FALSE(screen.IsEmpty());
+  EXPECT_LE(screen.Width(), 1280);
+  EXPECT_LE(screen.Height(), 1024);
+}
+
+}  // namespace
