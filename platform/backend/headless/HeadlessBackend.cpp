@@ -1,0 +1,231 @@
+#include "HeadlessBackend.h"
+
+#include <algorithm>
+#include <cstring>
+
+THeadlessBackend::THeadlessBackend() = default;
+THeadlessBackend::~THeadlessBackend() = default;
+
+std::unique_ptr<TBackend> CreateHeadlessBackend() { return std::make_unique<THeadlessBackend>(); }
+
+THeadlessBackend::TWindowInfo* THeadlessBackend::Find(TBackendWindowId id) {
+  auto it = FWindows.find(id);
+  return it == FWindows.end() ? nullptr : &it->second;
+}
+
+const THeadlessBackend::TWindowInfo* THeadlessBackend::Window(TBackendWindowId id) const {
+  auto it = FWindows.find(id);
+  return it == FWindows.end() ? nullptr : &it->second;
+}
+
+std::vector<TBackendWindowId> THeadlessBackend::WindowIds() const { return FOrder; }
+
+TBackendWindowId THeadlessBackend::InputWindow() const {
+  for (auto it = FOrder.rbegin(); it != FOrder.rend(); ++it) {
+    const TWindowInfo* w = Window(*it);
+    if (w && w->Visible && w->Modal) return *it;
+  }
+  for (auto it = FOrder.rbegin(); it != FOrder.rend(); ++it) {
+    const TWindowInfo* w = Window(*it);
+    if (w && w->Visible) return *it;
+  }
+  return 0;
+}
+
+namespace {
+void Resize(std::vector<std::uint32_t>& pixels, const TRect& bounds) {
+  const std::size_t n = static_cast<std::size_t>(std::max(0, bounds.Width())) *
+                        static_cast<std::size_t>(std::max(0, bounds.Height()));
+  pixels.assign(n, 0);
+}
+}  // namespace
+
+TBackendWindowId THeadlessBackend::CreateWindow(const TBackendWindowParams& params) {
+  const TBackendWindowId id = FNextWindow++;
+  TWindowInfo& w = FWindows[id];
+  w.Title = params.Title;
+  w.ScreenBounds = params.ScreenBounds;
+  w.Modal = params.Modal;
+  w.Resizable = params.Resizable;
+  w.ModalOwner = params.ModalOwner;
+  Resize(w.Pixels, w.ScreenBounds);
+  Resize(w.Presented, w.ScreenBounds);
+  FOrder.push_back(id);
+  return id;
+}
+
+void THeadlessBackend::DestroyWindow(TBackendWindowId id) {
+  FWindows.erase(id);
+  FOrder.erase(std::remove(FOrder.begin(), FOrder.end(), id), FOrder.end());
+  // Events for a window that is gone would reach nobody.
+  std::erase_if(FEvents, [id](const TBackendEvent& e) { return e.Window == id; });
+}
+
+void THeadlessBackend::ShowWindow(TBackendWindowId id, bool visible) {
+  if (TWindowInfo* w = Find(id)) w->Visible = visible;
+}
+
+void THeadlessBackend::SetWindowTitle(TBackendWindowId id, const std::string& title) {
+  if (TWindowInfo* w = Find(id)) w->Title = title;
+}
+
+void THeadlessBackend::SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) {
+  TWindowInfo* w = Find(id);
+  if (!w) return;
+  const bool resized = w->ScreenBounds.Width() != screenBounds.Width() ||
+                       w->ScreenBounds.Height() != screenBounds.Height();
+  w->ScreenBounds = screenBounds;
+  if (resized) {
+    Resize(w->Pixels, screenBounds);
+    Resize(w->Presented, screenBounds);
+  }
+}
+
+void THeadlessBackend::RaiseWindow(TBackendWindowId id) {
+  if (!Find(id)) return;
+  FOrder.erase(std::remove(FOrder.begin(), FOrder.end(), id), FOrder.end());
+  FOrder.push_back(id);
+}
+
+TSurface THeadlessBackend::WindowSurface(TBackendWindowId id) {
+  TWindowInfo* w = Find(id);
+  if (!w || w->Pixels.empty()) return {};
+  return {w->Pixels.data(), w->ScreenBounds.Width(), w->ScreenBounds.Height(), w->ScreenBounds.Width()};
+}
+
+TSurface THeadlessBackend::PresentedSurface(TBackendWindowId id) {
+  TWindowInfo* w = Find(id);
+  if (!w || w->Presented.empty()) return {};
+  return {w->Presented.data(), w->ScreenBounds.Width(), w->ScreenBounds.Height(),
+          w->ScreenBounds.Width()};
+}
+
+std::uint32_t THeadlessBackend::PresentedPixel(TBackendWindowId id, std::int32_t x, std::int32_t y) const {
+  const TWindowInfo* w = Window(id);
+  if (!w || !w->ScreenBounds.Offset(-w->ScreenBounds.Left, -w->ScreenBounds.Top).Contains({x, y}))
+    return 0;
+  return w->Presented[static_cast<std::size_t>(y) * w->ScreenBounds.Width() + x];
+}
+
+void THeadlessBackend::Present(TBackendWindowId id, const TRect& area) {
+  TWindowInfo* w = Find(id);
+  if (!w) return;
+  const std::int32_t width = w->ScreenBounds.Width();
+  const TRect r = IntersectRect(area, {0, 0, width, w->ScreenBounds.Height()});
+  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + r.Left;
+    std::memcpy(&w->Presented[at], &w->Pixels[at], sizeof(std::uint32_t) * r.Width());
+  }
+  FLog[FPresentCount % kPresentLogSize] = {id, r};
+  ++FPresentCount;
+}
+
+std::vector<THeadlessBackend::TPresentRecord> THeadlessBackend::PresentLog() const {
+  std::vector<TPresentRecord> log;
+  const int first = std::max(FLogStart, FPresentCount - kPresentLogSize);
+  for (int i = first; i < FPresentCount; ++i) log.push_back(FLog[i % kPresentLogSize]);
+  return log;
+}
+
+void THeadlessBackend::ClearPresentLog() { FLogStart = FPresentCount; }
+
+void THeadlessBackend::Inject(const TBackendEvent& event) {
+  FEvents.push_back(event);
+}
+
+void THeadlessBackend::InjectKey(std::uint16_t key, std::uint32_t shift, TBackendWindowId window) {
+  TBackendEvent e;
+  e.Kind = TBackendEventKind::KeyDown;
+  e.Window = window;
+  e.Key = key;
+  e.Shift = shift;
+  Inject(e);
+  e.Kind = TBackendEventKind::KeyUp;
+  Inject(e);
+}
+
+void THeadlessBackend::InjectClick(TPoint pos, TBackendWindowId window, int button) {
+  TBackendEvent e;
+  e.Window = window;
+  e.Pos = pos;
+  e.Button = button;
+  e.Kind = TBackendEventKind::MouseMove;
+  Inject(e);
+  e.Kind = TBackendEventKind::MouseDown;
+  Inject(e);
+  e.Kind = TBackendEventKind::MouseUp;
+  Inject(e);
+}
+
+std::uint32_t THeadlessBackend::StartTimer(int intervalMs) {
+  const std::uint32_t id = FNextTimer++;
+  const int interval = std::max(1, intervalMs);
+  FTimers[id] = {interval, FNow + interval};
+  return id;
+}
+
+void THeadlessBackend::StopTimer(std::uint32_t timerId) {
+  FTimers.erase(timerId);
+  std::erase_if(FEvents, [timerId](const TBackendEvent& e) {
+    return e.Kind == TBackendEventKind::Timer && e.TimerId == timerId;
+  });
+}
+
+void THeadlessBackend::QueueDueTimers() {
+  for (auto& [id, t] : FTimers) {
+    if (t.Due > FNow) continue;
+    // A timer that fell behind fires once, as a real one coalesces its expiries.
+    TBackendEvent e;
+    e.Kind = TBackendEventKind::Timer;
+    e.TimerId = id;
+    FEvents.push_back(e);
+    while (t.Due <= FNow) t.Due += t.Interval;
+  }
+}
+
+void THeadlessBackend::AdvanceTime(int ms) {
+  FNow += std::max(0, ms);
+  QueueDueTimers();
+}
+
+bool THeadlessBackend::PopEvent(TBackendEvent& event) {
+  if (FEvents.empty()) return false;
+  event = std::move(FEvents.front());
+  FEvents.pop_front();
+  // Resolved only now, so that a test can queue input for a dialog that does not exist yet.
+  if (event.Window == 0 && event.Kind != TBackendEventKind::Quit &&
+      event.Kind != TBackendEventKind::Timer && event.Kind != TBackendEventKind::None)
+    event.Window = InputWindow();
+  return true;
+}
+
+TBackendEvent THeadlessBackend::WaitEvent(int timeoutMs) {
+  TBackendEvent e;
+  if (PopEvent(e)) return e;
+  if (OnIdle) {
+    OnIdle(*this);
+    if (PopEvent(e)) return e;
+  }
+  if (!FTimers.empty()) {
+    std::int64_t due = FTimers.begin()->second.Due;
+    for (const auto& [id, t] : FTimers) due = std::min(due, t.Due);
+    if (timeoutMs < 0 || due <= FNow + timeoutMs) {
+      FNow = std::max(FNow, due);
+      QueueDueTimers();
+      if (PopEvent(e)) return e;
+    }
+  }
+  if (timeoutMs >= 0) {
+    FNow += timeoutMs;
+    return {};
+  }
+  // Waiting for ever with nothing that could ever happen: the only honest answer is that the
+  // session is over, or a loop would hang.
+  e.Kind = TBackendEventKind::Quit;
+  return e;
+}
+
+void THeadlessBackend::StartTextInput(TBackendWindowId id, const TRect& caret) {
+  FTextInput = true;
+  FTextInputRect = caret;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/CustomControl.h"
+
+// A push button: a raised face with its caption, a dotted focus cue while it has the focus,
+// sunken while pressed. A click, Enter, or Space released after being pressed clicks it;
+// Default buttons also take Enter and Cancel buttons Escape from anywhere on the form. A click
+// with a ModalResult closes a modal form with that result.
+class TButton : public TCustomControl {
+  DECLARE_CLASS(TButton)
+ public:
+  explicit TButton(TComponent* owner);
+
+  bool Default() const { return FDefault; }
+  void SetDefault(bool v);
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool v) { FCancel = v; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult v) { FModalResult = v; }
+  const TNotifyEvent& GetOnClick() const { return OnClick; }
+  void SetOnClick(const TNotifyEvent& v) { OnClick = v; }
+
+  bool Pressed() const { return FMousePressed || FSpacePressed; }
+  void Click() override;
+
+ protected:
+  void Paint() override;
+  std::intptr_t DialogCode() const override { return DLGC_BUTTON; }
+  void KeyDown(std::uint16_t& key, TShiftState shift) override;
+  void KeyUp(std::uint16_t& key, TShiftState shift) override;
+  void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void CMDialogKey(TCMDialogKey& m) override;
+
+ private:
+  void SetPressedLook(bool& flag, bool v);
+
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
+  bool FMousePressed = false;
+  bool FSpacePressed = false;
+};

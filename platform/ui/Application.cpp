@@ -1,0 +1,266 @@
+#include "Application.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "Control.h"
+#include "Dialogs.h"
+#include "backend/Backend.h"
+
+PUBLISH_CLASS(TApplication, TComponent)
+
+TApplication* Application = nullptr;
+
+namespace {
+// The application object lives as long as the library, like the platform's.
+struct TApplicationHolder {
+  TApplicationHolder() { Application = new TApplication(nullptr); }
+  ~TApplicationHolder() {
+    delete Application;
+    Application = nullptr;
+  }
+} gApplicationHolder;
+
+std::string ExecutablePath() {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+  return program_invocation_name ? program_invocation_name : "";
+}
+}  // namespace
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+TApplication::~TApplication() {
+  FState.Include(csDestroying);
+  // The forms go while the lists they leave still exist.
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  for (const TTimerEntry& t : FTimers) CurrentBackend().StopTimer(t.BackendId);
+  FTimers.clear();
+}
+
+void TApplication::Initialize() {}
+
+std::string TApplication::TitleFromExeName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  if (name.empty()) return {};
+  // The first character is kept as it is, whole even when it takes several bytes.
+  const unsigned char lead = static_cast<unsigned char>(name[0]);
+  std::size_t first = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  first = std::min(first, name.size());
+  std::string title(name.substr(0, first));
+  for (char c : name.substr(first))
+    title += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return title;
+}
+
+std::string TApplication::WithFullStop(std::string message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    message += '.';
+  return message;
+}
+
+const std::string& TApplication::Title() const {
+  if (!FTitleSet && !FTitleDerived) {
+    FTitle = TitleFromExeName(ExecutablePath());
+    FTitleDerived = true;
+  }
+  return FTitle;
+}
+
+void TApplication::ShowException(const Exception& e) {
+  MessageBoxWithCaption(WithFullStop(e.Message()), Title(), mtError, {mbOK});
+}
+
+void TApplication::Guard(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    ShowException(e);
+  } catch (...) {
+    ShowException(Exception(""));
+  }
+}
+
+void TApplication::Run() {
+  if (FMainForm) FMainForm->Show();
+  while (!FTerminated && FMainForm) HandleMessage();
+}
+
+void TApplication::PaintAll() {
+  // A copy, since a paint may open or close a form.
+  const std::vector<TForm*> forms = FForms;
+  for (TForm* f : forms)
+    if (std::find(FForms.begin(), FForms.end(), f) != FForms.end() && f->Showing())
+      Guard([f] { f->PaintPending(); });
+}
+
+void TApplication::HandleMessage() {
+  PaintAll();
+  if (FTerminated) return;
+  const TBackendEvent e = CurrentBackend().WaitEvent(-1);
+  Guard([&] { DispatchEvent(e); });
+  DoReleases();
+}
+
+void TApplication::ProcessMessages() {
+  for (;;) {
+    const TBackendEvent e = CurrentBackend().WaitEvent(0);
+    if (e.Kind == TBackendEventKind::None) break;
+    Guard([&] { DispatchEvent(e); });
+    DoReleases();
+    if (FTerminated) break;
+  }
+  PaintAll();
+}
+
+namespace {
+bool IsInput(TBackendEventKind k) {
+  switch (k) {
+    case TBackendEventKind::MouseMove:
+    case TBackendEventKind::MouseDown:
+    case TBackendEventKind::MouseUp:
+    case TBackendEventKind::MouseWheel:
+    case TBackendEventKind::KeyDown:
+    case TBackendEventKind::KeyUp:
+    case TBackendEventKind::TextInput:
+    case TBackendEventKind::TextEditing:
+    case TBackendEventKind::CloseRequest:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void TApplication::DispatchEvent(const TBackendEvent& e) {
+  switch (e.Kind) {
+    case TBackendEventKind::None:
+      return;
+    case TBackendEventKind::Quit:
+      Terminate();
+      return;
+    case TBackendEventKind::Timer:
+      FireTimer(e.TimerId);
+      return;
+    default:
+      break;
+  }
+  if (IsInput(e.Kind) && e.Kind != TBackendEventKind::CloseRequest) FShiftState = TShiftState::FromBits(e.Shift);
+  TForm* form = FindForm(e.Window);
+  if (!form) return;
+  // While a modal form runs, the other forms take no input.
+  if (!FModalStack.empty() && form != FModalStack.back() && IsInput(e.Kind)) return;
+  form->HandleBackendEvent(e);
+}
+
+TForm* TApplication::FindForm(TBackendWindowId id) const {
+  if (id == 0) return nullptr;
+  for (TForm* f : FForms)
+    if (f->WindowId() == id) return f;
+  return nullptr;
+}
+
+TForm* TApplication::ActiveForm() const {
+  if (!FModalStack.empty()) return FModalStack.back();
+  if (FMainForm && FMainForm->Showing()) return FMainForm;
+  for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
+    if ((*it)->Showing()) return *it;
+  return nullptr;
+}
+
+void TApplication::SetMouseCapture(TControl* control) {
+  if (control == FCapture) return;
+  FCapture = control;
+  CurrentBackend().CaptureMouse(control != nullptr);
+}
+
+void TApplication::RegisterForm(TForm* form) { FForms.push_back(form); }
+
+void TApplication::UnregisterForm(TForm* form) {
+  std::erase(FForms, form);
+  std::erase(FModalStack, form);
+  std::erase(FReleased, form);
+  if (FMainForm == form) {
+    FMainForm = nullptr;
+    // The main form gone, the application has nothing left to run.
+    Terminate();
+  }
+}
+
+void TApplication::ControlDestroyed(TControl* control) {
+  if (FCapture == control) SetMouseCapture(nullptr);
+  for (auto it = FTimers.begin(); it != FTimers.end();) {
+    if (it->Target == control) {
+      CurrentBackend().StopTimer(it->BackendId);
+      it = FTimers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TApplication::ModalStarted(TForm* form) { FModalStack.push_back(form); }
+void TApplication::ModalEnded(TForm* form) { std::erase(FModalStack, form); }
+
+void TApplication::ReleaseLater(TForm* form) {
+  if (std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end()) FReleased.push_back(form);
+}
+
+void TApplication::DoReleases() {
+  while (!FReleased.empty()) {
+    TForm* f = FReleased.back();
+    FReleased.pop_back();
+    delete f;
+  }
+}
+
+void TApplication::SetTimer(TControl* target, std::uint32_t id, int intervalMs) {
+  KillTimer(target, id);
+  FTimers.push_back({CurrentBackend().StartTimer(intervalMs), target, id, {}});
+}
+
+void TApplication::KillTimer(TControl* target, std::uint32_t id) {
+  for (auto it = FTimers.begin(); it != FTimers.end(); ++it) {
+    if (it->Target == target && it->Id == id && !it->Callback) {
+      CurrentBackend().StopTimer(it->BackendId);
+      FTimers.erase(it);
+      return;
+    }
+  }
+}
+
+std::uint32_t TApplication::StartCallbackTimer(int intervalMs, std::function<void()> callback) {
+  const std::uint32_t backendId = CurrentBackend().StartTimer(intervalMs);
+  FTimers.push_back({backendId, nullptr, 0, std::move(callback)});
+  return backendId;
+}
+
+void TApplication::StopCallbackTimer(std::uint32_t handle) {
+  for (auto it = FTimers.begin(); it != FTimers.end(); ++it) {
+    if (it->BackendId == handle && it->Callback) {
+      CurrentBackend().StopTimer(handle);
+      FTimers.erase(it);
+      return;
+    }
+  }
+}
+
+void TApplication::FireTimer(std::uint32_t backendId) {
+  auto it = std::find_if(FTimers.begin(), FTimers.end(),
+                         [&](const TTimerEntry& t) { return t.BackendId == backendId; });
+  if (it == FTimers.end()) return;
+  if (it->Target) {
+    TControl* target = it->Target;
+    target->Perform(WM_TIMER, it->Id);
+  } else {
+    // A copy, since the callback may stop its own timer.
+    const std::function<void()> callback = it->Callback;
+    callback();
+  }
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Form.h"
+#include "core/Component.h"
+#include "core/Exceptions.h"
+
+class TControl;
+
+// The application object: the forms, the message loop and top-level error display. Every
+// message the loop handles is guarded: an exception it raises is shown and the loop goes on.
+class TApplication : public TComponent {
+  DECLARE_CLASS(TApplication)
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  void Initialize();
+
+  // Creates a form owned by the application; the first one becomes the main form.
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = nullptr;
+    T* form = new T(this);
+    reference = form;
+    if (!FMainForm) FMainForm = form;
+    form->LoadFormDescription();
+  }
+  TForm* MainForm() const { return FMainForm; }
+
+  // Shows the main form and handles messages until it is closed or Terminate is called.
+  void Run();
+  void Terminate() { FTerminated = true; }
+  bool Terminated() const { return FTerminated; }
+  // Handles every message that is waiting, then paints what is invalid, without waiting.
+  void ProcessMessages();
+  // Paints what is invalid, waits for one message and handles it.
+  void HandleMessage();
+
+  // The title from the executable's name unless one was set.
+  const std::string& Title() const;
+  void SetTitle(const std::string& v) { FTitle = v; FTitleSet = true; }
+
+  // An error box captioned with the title: the message, with a full stop added by the rule of
+  // WithFullStop, the error icon and one OK button.
+  void ShowException(const Exception& e);
+  // Calls action and shows what it raises, as the loop does for every message.
+  void Guard(const std::function<void()>& action);
+
+  // Timers on the loop. A control's timer sends it WM_TIMER with the id it chose; a callback
+  // timer calls its function. Starting a running timer again restarts it.
+  void SetTimer(TControl* target, std::uint32_t id, int intervalMs);
+  void KillTimer(TControl* target, std::uint32_t id);
+  std::uint32_t StartCallbackTimer(int intervalMs, std::function<void()> callback);
+  void StopCallbackTimer(std::uint32_t handle);
+
+  // The forms that exist, oldest first, and the one that takes keyboard input.
+  const std::vector<TForm*>& Forms() const { return FForms; }
+  TForm* ActiveForm() const;
+  TForm* FindForm(TBackendWindowId id) const;
+
+  // The control that keeps the mouse while a button is held.
+  TControl* MouseCapture() const { return FCapture; }
+  void SetMouseCapture(TControl* control);
+  TShiftState ShiftState() const { return FShiftState; }
+
+  // Handles one backend event; the loop calls it, and so can tests.
+  void DispatchEvent(const TBackendEvent& event);
+
+  // The pure rules of the title and of the error box.
+  static std::string TitleFromExeName(std::string_view path);
+  static std::string WithFullStop(std::string message);
+
+ private:
+  struct TTimerEntry {
+    std::uint32_t BackendId;
+    TControl* Target;  // nullptr for a callback timer
+    std::uint32_t Id;
+    std::function<void()> Callback;
+  };
+
+  void RegisterForm(TForm* form);
+  void UnregisterForm(TForm* form);
+  void ControlDestroyed(TControl* control);
+  void ModalStarted(TForm* form);
+  void ModalEnded(TForm* form);
+  void ReleaseLater(TForm* form);
+  void DoReleases();
+  void PaintAll();
+  void FireTimer(std::uint32_t backendId);
+
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  bool FTitleSet = false;
+  mutable std::string FTitle;
+  mutable bool FTitleDerived = false;
+  std::vector<TForm*> FForms;
+  std::vector<TForm*> FModalStack;
+  std::vector<TForm*> FReleased;
+  std::vector<TTimerEntry> FTimers;
+  TControl* FCapture = nullptr;
+  TShiftState FShiftState;
+  unsigned FMouseButtons = 0;  // held down: 1 left, 2 middle, 4 right
+
+  friend class TForm;
+  friend class TControl;
+};
+
+// The application object, made when the window layer's library is loaded.
+extern TApplication* Application;

@@ -1,0 +1,295 @@
+#include "Control.h"
+
+#include <cmath>
+
+#include "Application.h"
+#include "Form.h"
+#include "WinControl.h"
+#include "core/Exceptions.h"
+
+PUBLISH_CLASS(TControl, TComponent,
+              PROPERTIES(Prop<&Self::Left, &Self::SetLeft>("Left"),
+                         Prop<&Self::Top, &Self::SetTop>("Top"),
+                         Prop<&Self::Width, &Self::SetWidth>("Width"),
+                         Prop<&Self::Height, &Self::SetHeight>("Height"),
+                         Prop<&Self::Cursor, &Self::SetCursor>("Cursor", crDefault),
+                         Prop<&Self::Hint, &Self::SetHint>("Hint"),
+                         Prop<&Self::HelpType, &Self::SetHelpType>("HelpType", htContext),
+                         Prop<&Self::HelpKeyword, &Self::SetHelpKeyword>("HelpKeyword"),
+                         Prop<&Self::HelpContext, &Self::SetHelpContext>("HelpContext", 0)))
+
+namespace {
+std::int32_t MulDiv(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
+  if (divisor == 0) return value;
+  return static_cast<std::int32_t>(
+      std::lround(static_cast<double>(value) * multiplier / static_cast<double>(divisor)));
+}
+}  // namespace
+
+TShiftState KeysToShiftState(std::uintptr_t keys) {
+  TShiftState s;
+  if (keys & MK_SHIFT) s.Include(ssShift);
+  if (keys & MK_CONTROL) s.Include(ssCtrl);
+  if (keys & MK_LBUTTON) s.Include(ssLeft);
+  if (keys & MK_RBUTTON) s.Include(ssRight);
+  if (keys & MK_MBUTTON) s.Include(ssMiddle);
+  if (Application && Application->ShiftState().Contains(ssAlt)) s.Include(ssAlt);
+  return s;
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
+  FFont->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
+}
+
+TControl::~TControl() {
+  FState.Include(csDestroying);
+  if (Application) Application->ControlDestroyed(this);
+  if (FParent) FParent->RemoveControl(this);
+  FFont->OnChange = TNotifyEvent();
+}
+
+void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const TRect old = BoundsRect();
+  const bool resized = width != FWidth || height != FHeight;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FVisible) {
+    InvalidateParentArea(old);
+    InvalidateParentArea(BoundsRect());
+  }
+  if (resized) {
+    const TRect client = ClientRect();
+    Perform(WM_SIZE, SIZE_RESTORED,
+            static_cast<std::intptr_t>((static_cast<std::uint32_t>(client.Height() & 0xFFFF) << 16) |
+                                       static_cast<std::uint32_t>(client.Width() & 0xFFFF)));
+  } else {
+    Perform(WM_MOVE, 0, PointToLParam(left, top));
+  }
+}
+
+void TControl::InvalidateParentArea(const TRect& area) {
+  if (!FParent || !FParent->HandleAllocated() || area.IsEmpty()) return;
+  const TPoint o = FParent->ClientOffset();
+  FParent->InvalidateRect(area.Offset(o.X, o.Y));
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  for (const TControl* p = parent; p; p = p->FParent)
+    if (p == this) throw EInvalidOperation("Control cannot have itself as parent");
+  if (FParent) FParent->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+  if (FParentFont && FParent) ParentFontChanged();
+}
+
+TForm* TControl::GetParentForm() const {
+  const TControl* c = this;
+  while (c->FParent) c = c->FParent;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* w = dynamic_cast<TWinControl*>(parent)) SetParent(w);
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == FVisible) return;
+  FVisible = v;
+  VisibleChanged();
+}
+
+void TControl::VisibleChanged() { InvalidateParentArea(BoundsRect()); }
+
+bool TControl::Showing() const { return FVisible && FParent && FParent->Showing(); }
+
+void TControl::SetEnabled(bool v) {
+  if (v == FEnabled) return;
+  FEnabled = v;
+  EnabledChanged();
+}
+
+void TControl::SetColor(TColor v) {
+  if (v == FColor) return;
+  FColor = v;
+  ColorChanged();
+}
+
+void TControl::SetParentFont(bool v) {
+  FParentFont = v;
+  if (v) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!FParentFont || !FParent) return;
+  FAdoptingFont = true;
+  try {
+    FFont->Assign(FParent->Font());
+  } catch (...) {
+    FAdoptingFont = false;
+    throw;
+  }
+  FAdoptingFont = false;
+}
+
+void TControl::FontObjectChanged() {
+  if (!FAdoptingFont) FParentFont = false;
+  FontChanged();
+  if (auto* w = dynamic_cast<TWinControl*>(this))
+    for (TControl* c : w->FControls) c->ParentFontChanged();
+}
+
+void TControl::SetCaption(const std::string& v) {
+  if (v == FCaption) return;
+  FCaption = v;
+  TextChanged();
+}
+
+void TControl::Invalidate() {
+  if (FVisible) InvalidateParentArea(BoundsRect());
+}
+
+void TControl::Update() {
+  if (FParent) FParent->Update();
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+std::intptr_t TControl::Perform(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam) {
+  TMessage m{msg, wparam, lparam, 0};
+  Dispatch(m);
+  return m.Result;
+}
+
+void TControl::Dispatch(TMessage& m) {
+  switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      TWMMouse t(m);
+      WMMouseDown(t, mbLeft, m.Msg == WM_LBUTTONDBLCLK);
+      break;
+    }
+    case WM_RBUTTONDOWN: {
+      TWMMouse t(m);
+      WMMouseDown(t, mbRight, false);
+      break;
+    }
+    case WM_LBUTTONUP: {
+      TWMMouse t(m);
+      WMMouseUp(t, mbLeft);
+      break;
+    }
+    case WM_RBUTTONUP: {
+      TWMMouse t(m);
+      WMMouseUp(t, mbRight);
+      break;
+    }
+    case WM_MOUSEMOVE: {
+      TWMMouse t(m);
+      WMMouseMove(t);
+      break;
+    }
+    case WM_MOUSEWHEEL: {
+      TWMMouseWheel t(m);
+      WMMouseWheel(t);
+      break;
+    }
+    case WM_PAINT: {
+      TWMPaint t(m);
+      WMPaint(t);
+      break;
+    }
+    case WM_SIZE: {
+      TWMSize t(m);
+      WMSize(t);
+      break;
+    }
+    case WM_TIMER: {
+      TWMTimer t(m);
+      WMTimer(t);
+      break;
+    }
+    default:
+      DefaultHandler(m);
+  }
+}
+
+void TControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
+  TShiftState shift = KeysToShiftState(m.Keys);
+  if (button == mbLeft && FControlStyle.Contains(csClickEvents)) FClicking = true;
+  if (doubleClick) {
+    shift.Include(ssDouble);
+    if (FControlStyle.Contains(csDoubleClicks)) DblClick();
+  }
+  MouseDown(button, shift, m.XPos, m.YPos);
+}
+
+void TControl::WMMouseUp(TWMMouse& m, TMouseButton button) {
+  if (button == mbLeft && FClicking) {
+    FClicking = false;
+    if (ClientRect().Contains(m.Pos())) Click();
+  }
+  MouseUp(button, KeysToShiftState(m.Keys), m.XPos, m.YPos);
+}
+
+void TControl::WMMouseMove(TWMMouse& m) { MouseMove(KeysToShiftState(m.Keys), m.XPos, m.YPos); }
+
+void TControl::WMMouseWheel(TWMMouseWheel& m) {
+  if (DoMouseWheel(KeysToShiftState(m.Keys), m.WheelDelta, m.Pos)) m.Message.Result = 1;
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+TPoint TControl::ClientToForm(TPoint p) const {
+  if (auto* w = dynamic_cast<const TWinControl*>(this)) {
+    const TPoint o = w->ClientOffset();
+    p = {p.X + o.X, p.Y + o.Y};
+  }
+  for (const TControl* c = this; c->FParent; c = c->FParent) {
+    const TPoint o = c->FParent->ClientOffset();
+    p = {p.X + c->FLeft + o.X, p.Y + c->FTop + o.Y};
+  }
+  return p;
+}
+
+TRect TControl::FormRect() const {
+  if (!FParent) {
+    if (auto* w = dynamic_cast<const TWinControl*>(this)) {
+      const TSize e = w->WindowExtent();
+      return {0, 0, e.cx, e.cy};
+    }
+    return BoundsRect();
+  }
+  const TPoint at = FParent->ClientToForm({FLeft, FTop});
+  return Bounds(at.X, at.Y, FWidth, FHeight);
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  const TPoint f = ClientToForm(p);
+  const TForm* form = GetParentForm();
+  if (!form) return f;
+  return {f.X + form->Left() + TForm::kFrameWidth,
+          f.Y + form->Top() + TForm::kFrameWidth + TForm::kCaptionHeight};
+}
+
+void TControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
+  if (multiplier == divisor) return;
+  const std::int32_t l = MulDiv(FLeft, multiplier, divisor);
+  const std::int32_t t = MulDiv(FTop, multiplier, divisor);
+  // Right and bottom edges scale too, so neighbours that touched still touch.
+  const std::int32_t w = MulDiv(FLeft + FWidth, multiplier, divisor) - l;
+  const std::int32_t h = MulDiv(FTop + FHeight, multiplier, divisor) - t;
+  SetBounds(l, t, w, h);
+  if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), multiplier, divisor));
+}

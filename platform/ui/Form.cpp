@@ -1,0 +1,261 @@
+#include "Form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Application.h"
+#include "PaintBinding.h"
+#include "WindowPainter.h"
+#include "core/Exceptions.h"
+#include "core/FormResources.h"
+#include "graphics/Canvas.h"
+
+PUBLISH_CLASS(TForm, TWinControl,
+              PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
+                         Prop<&Self::Color, &Self::SetColor>("Color", clBtnFace),
+                         Prop<&Self::Font>("Font"),
+                         Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", 0),
+                         Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered", false),
+                         Prop<&Self::Position, &Self::SetPosition>("Position", poDesigned),
+                         Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
+                         Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
+
+namespace {
+std::int32_t MulDiv(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
+  if (divisor == 0) return value;
+  return static_cast<std::int32_t>(
+      std::lround(static_cast<double>(value) * multiplier / static_cast<double>(divisor)));
+}
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
+  FVisible = false;
+  FParentFont = false;
+  SetColor(clBtnFace);
+  FControlStyle.Include(csAcceptsControls);
+  SetBounds(0, 0, 320, 240);
+  if (Application) Application->RegisterForm(this);
+  // Here the form is still only a TForm, so this finds a description only for a class that
+  // has none of its own; LoadFormDescription does the real work once the form is complete.
+  if (InitInheritedComponent(*this, TForm::ClassInfo())) FDescriptionLoaded = true;
+}
+
+TForm::~TForm() {
+  FState.Include(csDestroying);
+  if (Application) Application->UnregisterForm(this);
+  if (FWindowId) {
+    DestroyHandle();
+    CurrentBackend().DestroyWindow(FWindowId);
+    FWindowId = 0;
+  }
+}
+
+bool TForm::LoadFormDescription() {
+  if (FDescriptionLoaded) return false;
+  FDescriptionLoaded = true;
+  if (!InitInheritedComponent(*this, TForm::ClassInfo())) return false;
+  ScaleToResolution(CurrentBackend().PixelsPerInch());
+  return true;
+}
+
+TSize TForm::WindowSize() const {
+  return {std::max(0, Width() - 2 * kFrameWidth), std::max(0, Height() - 2 * kFrameWidth - kCaptionHeight)};
+}
+
+TRect TForm::ClientRect() const {
+  const TSize ws = WindowSize();
+  return {0, 0, std::max(0, ws.cx - 2 * FBorderWidth), std::max(0, ws.cy - 2 * FBorderWidth)};
+}
+
+void TForm::SetClientWidth(std::int32_t v) { SetWidth(v + 2 * FBorderWidth + 2 * kFrameWidth); }
+void TForm::SetClientHeight(std::int32_t v) {
+  SetHeight(v + 2 * FBorderWidth + 2 * kFrameWidth + kCaptionHeight);
+}
+
+void TForm::SetBorderWidth(std::int32_t v) {
+  v = std::max(0, v);
+  if (v == FBorderWidth) return;
+  FBorderWidth = v;
+  Invalidate();
+}
+
+TRect TForm::ScreenClientRect() const {
+  const TSize ws = WindowSize();
+  return Bounds(Left() + kFrameWidth, Top() + kFrameWidth + kCaptionHeight, ws.cx, ws.cy);
+}
+
+void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  const TSize before = WindowSize();
+  TWinControl::SetBounds(left, top, width, height);
+  if (!FWindowId) return;
+  CurrentBackend().SetWindowBounds(FWindowId, ScreenClientRect());
+  // A new size means a new surface, whose every window must be painted again.
+  if (WindowSize() != before) {
+    const TSize ws = WindowSize();
+    TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
+  }
+}
+
+bool TForm::Showing() const { return Visible() && FWindowId != 0; }
+
+void TForm::CreateWindowHandle() {
+  if (FWindowId) return;
+  TBackend& backend = CurrentBackend();
+  if (FPosition == poScreenCenter) {
+    const TRect screen = backend.ScreenRect();
+    SetBounds(screen.Left + (screen.Width() - Width()) / 2, screen.Top + (screen.Height() - Height()) / 2,
+              Width(), Height());
+  }
+  TBackendWindowParams params;
+  params.Title = Caption();
+  params.ScreenBounds = ScreenClientRect();
+  params.Modal = FModal;
+  if (FModal && Application && Application->MainForm() && Application->MainForm() != this)
+    params.ModalOwner = Application->MainForm()->WindowId();
+  FWindowId = backend.CreateWindow(params);
+  CreateHandle();
+}
+
+void TForm::SetVisible(bool v) {
+  if (v == Visible()) return;
+  if (v) {
+    CreateWindowHandle();
+    FVisible = true;
+    CurrentBackend().ShowWindow(FWindowId, true);
+    CurrentBackend().RaiseWindow(FWindowId);
+    const TSize ws = WindowSize();
+    TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
+    Activate();
+    PaintPending();
+  } else {
+    FVisible = false;
+    if (FWindowId) CurrentBackend().ShowWindow(FWindowId, false);
+  }
+}
+
+void TForm::Show() { SetVisible(true); }
+void TForm::Hide() { SetVisible(false); }
+
+TModalResult TForm::ShowModal() {
+  if (Visible()) throw EInvalidOperation("Cannot make a visible window modal");
+  FModal = true;
+  FModalResult = mrNone;
+  if (Application) Application->ModalStarted(this);
+  struct TModalEnd {
+    TForm& Form;
+    ~TModalEnd() {
+      Form.Hide();
+      Form.FModal = false;
+      if (Application) Application->ModalEnded(&Form);
+    }
+  } end{*this};
+  Show();
+  while (FModalResult == mrNone) {
+    if (!Application || Application->Terminated()) {
+      FModalResult = mrCancel;
+      break;
+    }
+    Application->HandleMessage();
+  }
+  return FModalResult;
+}
+
+void TForm::Close() {
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (FModal) {
+    if (FModalResult == mrNone) FModalResult = mrCancel;
+    return;
+  }
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  if (action == caFree)
+    Release();
+  else if (action == caHide)
+    Hide();
+}
+
+void TForm::Release() {
+  if (Application) Application->ReleaseLater(this);
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (Showing() && control)
+    control->SetFocus();
+  else
+    FActiveControl = control;
+}
+
+void TForm::FocusControl(TWinControl* control) {
+  if (!Showing()) {
+    FActiveControl = control;
+    return;
+  }
+  if (control == FFocusedControl) return;
+  TWinControl* old = FFocusedControl;
+  FFocusedControl = control;
+  if (control) FActiveControl = control;
+  if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<std::uintptr_t>(control));
+  if (control && FFocusedControl == control)
+    control->Perform(WM_SETFOCUS, reinterpret_cast<std::uintptr_t>(old));
+}
+
+void TForm::SelectNext(bool goForward) {
+  if (TWinControl* next = FindNextControl(FFocusedControl, goForward, true)) FocusControl(next);
+}
+
+void TForm::Activate() {
+  if (!FFocusedControl || !FFocusedControl->CanFocus()) {
+    TWinControl* target = FActiveControl && FActiveControl->CanFocus() ? FActiveControl : nullptr;
+    if (!target) target = FindNextControl(nullptr, true, true);
+    if (target) FocusControl(target);
+  }
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::PaintPending() { TWindowPainter::PaintTree(*this); }
+
+void TForm::Dispatch(TMessage& m) {
+  if (m.Msg == WM_CLOSE) {
+    Close();
+    return;
+  }
+  TWinControl::Dispatch(m);
+}
+
+void TForm::WMPaint(TWMPaint& m) {
+  TPaintBinding binding(*FCanvas, m.DC);
+  if (m.DC) Paint();
+}
+
+void TForm::Paint() {
+  if (OnPaint) OnPaint(this);
+}
+
+void TForm::TextChanged() {
+  if (FWindowId) CurrentBackend().SetWindowTitle(FWindowId, Caption());
+}
+
+std::int32_t TForm::ScaledTextHeight(std::int32_t designTextHeight, std::int32_t designPpi,
+                                     std::int32_t screenPpi) {
+  if (designPpi <= 0 || screenPpi <= 0) return designTextHeight;
+  return MulDiv(designTextHeight, screenPpi, designPpi);
+}
+
+void TForm::ScaleToResolution(std::int32_t screenPpi) {
+  if (screenPpi <= 0 || screenPpi == FPixelsPerInch) return;
+  const std::int32_t newHeight = ScaledTextHeight(FTextHeight, FPixelsPerInch, screenPpi);
+  Font()->SetPixelsPerInch(screenPpi);
+  if (newHeight != FTextHeight && FTextHeight > 0) {
+    const std::int32_t cw = ClientWidth(), ch = ClientHeight();
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(newHeight, FTextHeight);
+    SetClientWidth(MulDiv(cw, newHeight, FTextHeight));
+    SetClientHeight(MulDiv(ch, newHeight, FTextHeight));
+  }
+  FPixelsPerInch = screenPpi;
+  FTextHeight = newHeight;
+}

@@ -1,0 +1,188 @@
+// How a form turns its window's events into messages for its controls: keys to the focused
+// control after the form has had Tab and the dialog keys, mouse events to the control under the
+// pointer or to the one holding the capture.
+
+#include <algorithm>
+
+#include "Application.h"
+#include "Form.h"
+#include "WindowPainter.h"
+
+namespace {
+
+std::uintptr_t MouseKeys(std::uint32_t shift, unsigned buttons) {
+  std::uintptr_t keys = 0;
+  if (shift & (1u << ssShift)) keys |= MK_SHIFT;
+  if (shift & (1u << ssCtrl)) keys |= MK_CONTROL;
+  if (buttons & 1u) keys |= MK_LBUTTON;
+  if (buttons & 2u) keys |= MK_MBUTTON;
+  if (buttons & 4u) keys |= MK_RBUTTON;
+  return keys;
+}
+
+// Keys that the platform turns into a character message as well as a key message.
+bool KeyMakesChar(std::uint16_t key) {
+  return key == vk::Return || key == vk::Back || key == vk::Escape || key == vk::Tab;
+}
+
+void DecodeUtf8(const std::string& s, std::vector<char32_t>& out) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + len > s.size()) len = 1;
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(len);
+  }
+}
+
+}  // namespace
+
+void TForm::HandleBackendEvent(const TBackendEvent& e) {
+  switch (e.Kind) {
+    case TBackendEventKind::CloseRequest:
+      Close();
+      break;
+    case TBackendEventKind::Expose:
+      TWindowPainter::InvalidateFormArea(*this, e.Area);
+      break;
+    case TBackendEventKind::Resize: {
+      // The user resized the window: the frame stays nominal around the new area.
+      const TSize before = WindowSize();
+      TControl::SetBounds(Left(), Top(), e.Size.cx + 2 * kFrameWidth, e.Size.cy + 2 * kFrameWidth + kCaptionHeight);
+      if (WindowSize() != before) {
+        const TSize ws = WindowSize();
+        TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
+      }
+      break;
+    }
+    case TBackendEventKind::Move:
+      FLeft = e.Pos.X - kFrameWidth;
+      FTop = e.Pos.Y - kFrameWidth - kCaptionHeight;
+      break;
+    case TBackendEventKind::FocusIn:
+      Activate();
+      break;
+    case TBackendEventKind::KeyDown:
+    case TBackendEventKind::KeyUp:
+      RouteKey(e);
+      break;
+    case TBackendEventKind::TextInput:
+    case TBackendEventKind::TextEditing: {
+      TWinControl* target = FFocusedControl ? FFocusedControl : this;
+      TTextInput input{e.Text, e.Cursor};
+      const bool editing = e.Kind == TBackendEventKind::TextEditing;
+      const std::intptr_t used =
+          target->Perform(editing ? CM_TEXTEDITING : CM_TEXTINPUT, 0, reinterpret_cast<std::intptr_t>(&input));
+      // A control that does not take text as a whole gets it as characters.
+      if (!editing && used == 0) {
+        std::vector<char32_t> chars;
+        DecodeUtf8(e.Text, chars);
+        for (char32_t c : chars) {
+          TWinControl* t = FFocusedControl ? FFocusedControl : this;
+          t->Perform(WM_CHAR, c);
+        }
+      }
+      break;
+    }
+    case TBackendEventKind::MouseMove:
+    case TBackendEventKind::MouseDown:
+    case TBackendEventKind::MouseUp:
+    case TBackendEventKind::MouseWheel:
+      RouteMouse(e);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm::RouteKey(const TBackendEvent& e) {
+  TWinControl* target = FFocusedControl ? FFocusedControl : this;
+  const bool shift = (e.Shift & (1u << ssShift)) != 0;
+  const bool ctrl = (e.Shift & (1u << ssCtrl)) != 0;
+  std::intptr_t lparam = 1;
+  if (e.Shift & (1u << ssAlt)) lparam |= std::intptr_t{1} << 29;
+  if (e.Repeat) lparam |= std::intptr_t{1} << 30;
+  if (e.Kind == TBackendEventKind::KeyUp) {
+    target->Perform(WM_KEYUP, e.Key, lparam);
+    return;
+  }
+  const std::intptr_t wants = target->Perform(WM_GETDLGCODE);
+  if (e.Key == vk::Tab && !ctrl && !(wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+    SelectNext(!shift);
+    return;
+  }
+  if ((e.Key == vk::Return || e.Key == vk::Escape) && !(wants & DLGC_WANTALLKEYS) &&
+      !(e.Key == vk::Return && (wants & DLGC_BUTTON))) {
+    if (Perform(CM_DIALOGKEY, e.Key) != 0) return;
+  }
+  target->Perform(WM_KEYDOWN, e.Key, lparam);
+  if (KeyMakesChar(e.Key)) {
+    // The key handler may have moved the focus; the character goes where it is now.
+    TWinControl* now = FFocusedControl ? FFocusedControl : this;
+    now->Perform(WM_CHAR, e.Key == vk::Return ? U'\r' : static_cast<char32_t>(e.Key));
+  }
+}
+
+void TForm::RouteMouse(const TBackendEvent& e) {
+  if (!Application) return;
+  unsigned& buttons = Application->FMouseButtons;
+  const unsigned bit = e.Button == 1 ? 1u : e.Button == 2 ? 2u : e.Button == 3 ? 4u : 0u;
+  if (e.Kind == TBackendEventKind::MouseDown) buttons |= bit;
+  if (e.Kind == TBackendEventKind::MouseUp) buttons &= ~bit;
+
+  // The control under the pointer, descending through the child windows.
+  TControl* target = this;
+  TControl* capture = Application->MouseCapture();
+  if (capture && capture->GetParentForm() == this) {
+    target = capture;
+  } else {
+    const TPoint o = ClientOffset();
+    TPoint p{e.Pos.X - o.X, e.Pos.Y - o.Y};
+    TWinControl* at = this;
+    while (TControl* child = at->ControlAtPos(p, true, true)) {
+      target = child;
+      p = {p.X - child->Left(), p.Y - child->Top()};
+      auto* w = dynamic_cast<TWinControl*>(child);
+      if (!w) break;
+      at = w;
+    }
+  }
+  for (const TControl* c = target; c; c = c->Parent())
+    if (!c->Enabled()) return;
+  const TPoint origin = target->ClientToForm({0, 0});
+  const TPoint local{e.Pos.X - origin.X, e.Pos.Y - origin.Y};
+  const std::intptr_t lparam = PointToLParam(local.X, local.Y);
+  const std::uintptr_t keys = MouseKeys(e.Shift, buttons);
+
+  switch (e.Kind) {
+    case TBackendEventKind::MouseMove:
+      CurrentBackend().SetCursor(target->Cursor());
+      target->Perform(WM_MOUSEMOVE, keys, lparam);
+      break;
+    case TBackendEventKind::MouseDown: {
+      if (e.Button == 2) break;
+      if (target->ControlStyle().Contains(csCaptureMouse)) Application->SetMouseCapture(target);
+      const bool left = e.Button == 1;
+      const std::uint32_t msg = left ? (e.Clicks >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_RBUTTONDOWN;
+      target->Perform(msg, keys, lparam);
+      break;
+    }
+    case TBackendEventKind::MouseUp:
+      if (e.Button != 2) target->Perform(e.Button == 1 ? WM_LBUTTONUP : WM_RBUTTONUP, keys, lparam);
+      if (buttons == 0 && Application->MouseCapture()) Application->SetMouseCapture(nullptr);
+      break;
+    case TBackendEventKind::MouseWheel: {
+      const std::uintptr_t wparam =
+          (keys & 0xFFFF) | (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(e.WheelDelta * 120)) << 16);
+      // The wheel goes to the focused control first, as the platform sends it.
+      TControl* first = FFocusedControl ? static_cast<TControl*>(FFocusedControl) : target;
+      if (first->Perform(WM_MOUSEWHEEL, wparam, lparam) == 0 && first != target)
+        target->Perform(WM_MOUSEWHEEL, wparam, lparam);
+      break;
+    }
+    default:
+      break;
+  }
+}

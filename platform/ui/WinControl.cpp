@@ -1,0 +1,317 @@
+#include "WinControl.h"
+
+#include <algorithm>
+
+#include "Application.h"
+#include "Form.h"
+#include "WindowPainter.h"
+#include "core/Exceptions.h"
+#include "graphics/Bitmap.h"
+
+PUBLISH_CLASS(TWinControl, TControl)
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  FState.Include(csDestroying);
+  if (FHandleAllocated) DestroyHandle();
+  // A parent window takes its children with it; each leaves its owner's list on its own.
+  while (!FControls.empty()) delete FControls.back();
+  if (TForm* form = GetParentForm(); form && form != static_cast<TControl*>(this)) {
+    if (form->FFocusedControl == this) form->FFocusedControl = nullptr;
+    if (form->FActiveControl == this) form->FActiveControl = nullptr;
+  }
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+  for (const TControl* c = control; c; c = c->Parent())
+    if (c == this) return true;
+  return false;
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  FControls.push_back(control);
+  control->FParent = this;
+  if (auto* w = dynamic_cast<TWinControl*>(control)) {
+    const TTabOrder at = w->FPendingTabOrder;
+    w->FPendingTabOrder = -1;
+    if (at < 0 || static_cast<std::size_t>(at) >= FTabList.size())
+      FTabList.push_back(w);
+    else
+      FTabList.insert(FTabList.begin() + at, w);
+    if (FHandleAllocated) w->CreateHandle();
+  }
+  if (control->Visible()) control->Invalidate();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  auto it = std::find(FControls.begin(), FControls.end(), control);
+  if (it == FControls.end()) return;
+  if (auto* w = dynamic_cast<TWinControl*>(control)) {
+    TForm* form = GetParentForm();
+    if (form && !form->ComponentState().Contains(csDestroying)) {
+      if (form->FFocusedControl && w->ContainsControl(form->FFocusedControl))
+        form->FFocusedControl = nullptr;
+      if (form->FActiveControl && w->ContainsControl(form->FActiveControl))
+        form->FActiveControl = nullptr;
+    }
+    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+    if (w->FHandleAllocated) w->DestroyHandle();
+  }
+  const TRect area = control->BoundsRect();
+  const bool wasVisible = control->Visible();
+  FControls.erase(it);
+  control->FParent = nullptr;
+  if (wasVisible && !FState.Contains(csDestroying) && FHandleAllocated) {
+    const TPoint o = ClientOffset();
+    InvalidateRect(area.Offset(o.X, o.Y));
+  }
+}
+
+void TWinControl::HandleNeeded() {
+  if (FHandleAllocated) return;
+  if (!Parent()) {
+    if (auto* form = dynamic_cast<TForm*>(this)) form->CreateWindowHandle();
+    return;
+  }
+  if (Parent()->HandleAllocated()) CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+  if (FHandleAllocated) return;
+  FHandleAllocated = true;
+  const TSize e = WindowExtent();
+  FUpdateRect = {0, 0, e.cx, e.cy};
+  CreateWnd();
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->CreateHandle();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FHandleAllocated) return;
+  for (TControl* c : FControls)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+  DestroyWnd();
+  FHandleAllocated = false;
+  FUpdateRect = {};
+}
+
+void TWinControl::CreateWnd() { Perform(WM_CREATE); }
+void TWinControl::DestroyWnd() { Perform(WM_DESTROY); }
+
+TTabOrder TWinControl::TabOrder() const {
+  if (!Parent()) return FPendingTabOrder;
+  const auto& list = Parent()->FTabList;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? TTabOrder{-1} : static_cast<TTabOrder>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(TTabOrder v) {
+  if (!Parent()) {
+    FPendingTabOrder = v;
+    return;
+  }
+  auto& list = Parent()->FTabList;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  // An order past the end, or a negative one, puts the control last, as the platform does.
+  if (v < 0 || static_cast<std::size_t>(v) >= list.size())
+    list.push_back(this);
+  else
+    list.insert(list.begin() + v, this);
+}
+
+bool TWinControl::CanFocus() const {
+  if (!Showing()) return false;
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() {
+  TForm* form = GetParentForm();
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (form) form->FocusControl(this);
+}
+
+bool TWinControl::Focused() const {
+  const TForm* form = GetParentForm();
+  return form && form->FFocusedControl == this;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* w : FTabList) {
+    list.push_back(w);
+    w->GetTabOrderList(list);
+  }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  const int n = static_cast<int>(list.size());
+  if (n == 0) return nullptr;
+  auto it = std::find(list.begin(), list.end(), current);
+  int i = it == list.end() ? (goForward ? -1 : n) : static_cast<int>(it - list.begin());
+  for (int step = 0; step < n; ++step) {
+    i = goForward ? (i + 1) % n : (i - 1 + n) % n;
+    TWinControl* c = list[static_cast<std::size_t>(i)];
+    if (c == current) break;
+    if (c->CanFocus() && (!checkTabStop || c->TabStop())) return c;
+  }
+  return nullptr;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWinControls) const {
+  // Child windows lie above the windowless children, whatever the order they were added in.
+  for (int pass = allowWinControls ? 0 : 1; pass < 2; ++pass) {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+      TControl* c = *it;
+      const bool windowed = dynamic_cast<TWinControl*>(c) != nullptr;
+      if (windowed != (pass == 0)) continue;
+      if (c->Visible() && (allowDisabled || c->Enabled()) && c->BoundsRect().Contains(p)) return c;
+    }
+  }
+  return nullptr;
+}
+
+void TWinControl::Invalidate() {
+  const TSize e = WindowExtent();
+  InvalidateRect({0, 0, e.cx, e.cy});
+}
+
+void TWinControl::InvalidateRect(const TRect& r) {
+  if (!FHandleAllocated) return;
+  const TSize e = WindowExtent();
+  FUpdateRect = UnionRect(FUpdateRect, IntersectRect(r, {0, 0, e.cx, e.cy}));
+}
+
+void TWinControl::Update() {
+  if (FHandleAllocated && !FUpdateRect.IsEmpty() && Showing()) TWindowPainter::PaintWindow(*this, true);
+}
+
+void TWinControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+  const TRect old = BoundsRect();
+  TControl::SetBounds(left, top, width, height);
+  if (BoundsRect() != old) Invalidate();
+}
+
+void TWinControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
+  if (multiplier == divisor) return;
+  TControl::ChangeScale(multiplier, divisor);
+  for (TControl* c : FControls) c->ChangeScale(multiplier, divisor);
+}
+
+void TWinControl::VisibleChanged() {
+  TControl::VisibleChanged();
+  if (Visible()) {
+    if (Parent() && Parent()->HandleAllocated()) HandleNeeded();
+    Invalidate();
+  } else if (TForm* form = GetParentForm(); form && form != static_cast<TControl*>(this)) {
+    if (form->FFocusedControl && ContainsControl(form->FFocusedControl)) form->FocusControl(nullptr);
+  }
+}
+
+TBitmap& TWinControl::PaintBuffer() {
+  if (!FPaintBuffer) FPaintBuffer = std::make_unique<TBitmap>();
+  return *FPaintBuffer;
+}
+
+void TWinControl::Dispatch(TMessage& m) {
+  switch (m.Msg) {
+    case WM_ERASEBKGND: {
+      TWMEraseBkgnd t(m);
+      WMEraseBkgnd(t);
+      break;
+    }
+    case WM_SETFOCUS: {
+      TWMSetFocus t(m);
+      WMSetFocus(t);
+      break;
+    }
+    case WM_KILLFOCUS: {
+      TWMKillFocus t(m);
+      WMKillFocus(t);
+      break;
+    }
+    case WM_KEYDOWN: {
+      TWMKey t(m);
+      WMKeyDown(t);
+      break;
+    }
+    case WM_KEYUP: {
+      TWMKey t(m);
+      WMKeyUp(t);
+      break;
+    }
+    case WM_CHAR: {
+      TWMChar t(m);
+      WMChar(t);
+      break;
+    }
+    case WM_GETDLGCODE:
+      m.Result = DialogCode();
+      break;
+    case CM_DIALOGKEY: {
+      TCMDialogKey t(m);
+      CMDialogKey(t);
+      break;
+    }
+    case CM_TEXTINPUT: {
+      TCMTextInput t(m);
+      CMTextInput(t);
+      break;
+    }
+    case CM_TEXTEDITING: {
+      TCMTextInput t(m);
+      CMTextEditing(t);
+      break;
+    }
+    default:
+      TControl::Dispatch(m);
+  }
+}
+
+void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& m) {
+  TWindowPainter::FillDeviceClip(m.DC, Color());
+  m.Message.Result = 1;
+}
+
+void TWinControl::WMSetFocus(TWMSetFocus& m) { DoEnter(); }
+void TWinControl::WMKillFocus(TWMKillFocus& m) { DoExit(); }
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TWinControl::WMKeyDown(TWMKey& m) {
+  std::uint16_t key = m.CharCode;
+  KeyDown(key, Application ? Application->ShiftState() : TShiftState{});
+  if (key == 0) m.Message.Result = 1;
+}
+
+void TWinControl::WMKeyUp(TWMKey& m) {
+  std::uint16_t key = m.CharCode;
+  KeyUp(key, Application ? Application->ShiftState() : TShiftState{});
+  if (key == 0) m.Message.Result = 1;
+}
+
+void TWinControl::WMChar(TWMChar& m) {
+  char32_t key = m.CharCode;
+  KeyPress(key);
+  if (key == 0) m.Message.Result = 1;
+}
+
+void TWinControl::CMDialogKey(TCMDialogKey& m) {
+  // Offered to every control of the form until one takes it.
+  for (std::size_t i = 0; i < FControls.size() && m.Message.Result == 0; ++i)
+    FControls[i]->Dispatch(m.Message);
+}
+
+void TWinControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
+  if (button == mbLeft && FTabStop && !Focused() && CanFocus()) SetFocus();
+  TControl::WMMouseDown(m, button, doubleClick);
+}

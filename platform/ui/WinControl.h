@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Control.h"
+
+class TBitmap;
+class TCanvas;
+
+// A control with a window of the layer's window tree: its own rectangle on the top-level
+// surface, its own invalid area, clipping that keeps its parent inside and its child windows
+// out, keyboard focus and a place in its parent's tab order. The window (its handle) is created
+// when the form it sits on is shown, or when it joins a form that is already shown.
+class TWinControl : public TControl {
+  DECLARE_CLASS(TWinControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // The children, windowed and windowless, in z-order (the last is on top).
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
+  bool ContainsControl(const TControl* control) const;
+
+  bool HandleAllocated() const { return FHandleAllocated; }
+  // Creates the window when the form it belongs to has one; a control not on a shown form
+  // stays without a window.
+  void HandleNeeded();
+
+  // The position among the parent's windowed children that Tab follows, from 0. A value set
+  // before the control has a parent is applied when it gets one.
+  TTabOrder TabOrder() const;
+  void SetTabOrder(TTabOrder v);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool v) { FTabStop = v; }
+
+  // Focus goes to a control that is showing and enabled; SetFocus on one that cannot take it
+  // raises EInvalidOperation ("Cannot focus a disabled or invisible window").
+  virtual bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+  // Paint the window's background and windowless children into an off-screen bitmap and copy
+  // it to the surface in one step, so nothing shows half drawn.
+  bool DoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool v) { FDoubleBuffered = v; }
+
+  // Every focusable windowed control below this one, in tab order, depth first.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  // The next (or previous) control after current in tab order that can take the focus, or
+  // nullptr; with checkTabStop only tab stops count.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+  // The topmost visible child at a point of the client area, or nullptr.
+  TControl* ControlAtPos(TPoint p, bool allowDisabled, bool allowWinControls) const;
+
+  void Invalidate() override;
+  void Update() override;
+  // Marks part of the window, in window coordinates, to be painted again.
+  void InvalidateRect(const TRect& r);
+  // The part still to be painted, in window coordinates.
+  const TRect& UpdateRect() const { return FUpdateRect; }
+
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+  void ChangeScale(std::int32_t multiplier, std::int32_t divisor) override;
+  void Dispatch(TMessage& message) override;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  // For the painter: where the client area's (0, 0) lies within the window (a form's border
+  // margin), and the off-screen buffer of a double-buffered window.
+  virtual TPoint ClientOffset() const { return {0, 0}; }
+  // The size of the window itself: the control's size, or a form's window area.
+  virtual TSize WindowExtent() const { return {FWidth, FHeight}; }
+  TBitmap& PaintBuffer();
+
+ protected:
+  virtual void CreateWnd();   // the window exists now; sends WM_CREATE
+  virtual void DestroyWnd();  // the window goes; sends WM_DESTROY
+  void CreateHandle();
+  void DestroyHandle();
+
+  virtual void KeyDown(std::uint16_t& key, TShiftState shift) {}
+  virtual void KeyUp(std::uint16_t& key, TShiftState shift) {}
+  virtual void KeyPress(char32_t& key) {}
+  virtual void DoEnter();
+  virtual void DoExit();
+  // WM_GETDLGCODE: the DLGC_ flags of the keys this control keeps from the form.
+  virtual std::intptr_t DialogCode() const { return 0; }
+
+  virtual void WMEraseBkgnd(TWMEraseBkgnd& m);
+  virtual void WMSetFocus(TWMSetFocus& m);
+  virtual void WMKillFocus(TWMKillFocus& m);
+  virtual void WMKeyDown(TWMKey& m);
+  virtual void WMKeyUp(TWMKey& m);
+  virtual void WMChar(TWMChar& m);
+  virtual void CMDialogKey(TCMDialogKey& m);
+  virtual void CMTextInput(TCMTextInput& m) {}
+  virtual void CMTextEditing(TCMTextInput& m) {}
+  void WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) override;
+
+  void VisibleChanged() override;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+
+ private:
+  std::vector<TControl*> FControls;
+  std::vector<TWinControl*> FTabList;
+  TTabOrder FPendingTabOrder = -1;
+  bool FHandleAllocated = false;
+  bool FTabStop = false;
+  bool FDoubleBuffered = false;
+  TRect FUpdateRect;
+  std::unique_ptr<TBitmap> FPaintBuffer;
+
+  friend class TControl;
+  friend class TForm;
+  friend class TWindowPainter;
+};
