@@ -3,7 +3,6 @@
 #include "PixelPicture.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
-#include "graphics/text/TextEngine.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ class CanvasText : public ::testing::Test {
     Canvas().Brush()->SetColor(clRed);
   }
   TCanvas& Canvas() { return *Bitmap.Canvas(); }
-  // Whether the text engine draws glyphs (a placeholder engine measures but draws nothing).
-  bool EngineDraws() { return !TextEngine::PrimaryFontFile(*Canvas().Font()).empty(); }
 
   // Every pixel inside `inside` is the brush colour or a blend of it with the black text (no
   // green, no blue); every pixel outside is untouched. Returns how many pixels carry ink.
@@ -53,7 +50,7 @@ TEST_F(CanvasText, TextRectFillsTheRectangleAndClipsTheText) {
   const TRect r = Rect(4, 3, 24, 15);
   Canvas().TextRect(r, 0, 0, "WgW%gW");
   const int ink = ExpectOpaqueTextIn(r);
-  if (EngineDraws()) EXPECT_GT(ink, 10);
+  EXPECT_GT(ink, 10);
 }
 
 TEST_F(CanvasText, TextRectStaysInsideTheCanvasClip) {
@@ -61,7 +58,7 @@ TEST_F(CanvasText, TextRectStaysInsideTheCanvasClip) {
   Canvas().SetClipRect(Rect(4, 4, 18, 11));  // device (6, 5)-(20, 12)
   Canvas().TextRect(Rect(0, 0, 28, 18), 3, 2, "Wg%W");
   const int ink = ExpectOpaqueTextIn(Rect(6, 5, 20, 12));
-  if (EngineDraws()) EXPECT_GT(ink, 10);
+  EXPECT_GT(ink, 10);
 }
 
 TEST_F(CanvasText, TextOutFillsExactlyTheTextCellWithASolidBrush) {
@@ -72,13 +69,12 @@ TEST_F(CanvasText, TextOutFillsExactlyTheTextCellWithASolidBrush) {
   EXPECT_EQ(Canvas().TextHeight("57%"), extent.cy);
   Canvas().TextOut(2, 3, "57%");
   const int ink = ExpectOpaqueTextIn(Bounds(2, 3, extent.cx, extent.cy));
-  if (EngineDraws()) EXPECT_GT(ink, 10);
+  EXPECT_GT(ink, 10);
 }
 
 // What TextWidth measures is where the drawn text ends: the ink of a clear-brush TextOut lies
 // within the measured cell and reaches its right part.
 TEST_F(CanvasText, TextWidthMatchesWhatIsDrawn) {
-  if (!EngineDraws()) GTEST_SKIP() << "the text engine draws no glyphs yet";
   Bitmap.SetSize(80, 40);
   Clear(Bitmap, kWhitePixel);
   for (const char* text : {"57%", "100%", "0%"}) {

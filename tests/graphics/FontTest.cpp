@@ -92,7 +92,9 @@ TEST(Font, SettersNotifyOnlyOnChangeAndDropTheFaceExceptForColour) {
     EXPECT_EQ(&f.Face(), face) << c.Name;
     c.Other(f);
     EXPECT_EQ(counter.Changes, 1) << c.Name;
-    if (c.KeepsFace) EXPECT_EQ(&f.Face(), face) << c.Name;
+    if (c.KeepsFace) {
+      EXPECT_EQ(&f.Face(), face) << c.Name;
+    }
   }
 }
 
