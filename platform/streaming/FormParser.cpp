@@ -11,9 +11,7 @@ using formtext::ReadError;
 
 namespace {
 
-bool IsIdentStart(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int HexValue(char c) {
@@ -35,8 +33,7 @@ class TFormParser {
     if (AtEnd()) throw ReadError(Pos(), "unexpected end of file: a component block expected");
     TFormObject root;
     root.Pos = Pos();
-    if (!IsIdentStart(Peek()))
-      throw ReadError(Pos(), "a class name expected, found " + Describe());
+    if (!IsIdentStart(Peek())) throw ReadError(Pos(), "a class name expected, found " + Describe());
     root.ClassName = ReadIdent();
     ParseObject(root, 1);
     SkipSpace();
@@ -80,7 +77,8 @@ class TFormParser {
       cp = c & 0x0F, len = 3;
     else if (c >= 0xC0)
       cp = c & 0x1F, len = 2;
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(FText[FAt + k]) & 0x3F);
+    for (int k = 1; k < len; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(FText[FAt + k]) & 0x3F);
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
     return buf;
@@ -103,7 +101,8 @@ class TFormParser {
     }
     const std::string title = obj.Name.empty() ? obj.ClassName : obj.Name;
     if (AtEnd()) throw ReadError(Pos(), "unexpected end of file: '{' expected after " + title);
-    if (Peek() != '{') throw ReadError(Pos(), "'{' expected after " + title + ", found " + Describe());
+    if (Peek() != '{')
+      throw ReadError(Pos(), "'{' expected after " + title + ", found " + Describe());
     Advance();
     for (;;) {
       SkipSpace();
@@ -145,13 +144,15 @@ class TFormParser {
       if (!IsIdentStart(Peek()))
         throw ReadError(Pos(), "a property name expected after '.', found " + Describe());
       if (prop.Path.size() >= static_cast<std::size_t>(formlimits::kMaxPathParts))
-        throw ReadError(start, title + "." + JoinPath(prop.Path), "a path longer than " +
-                                   std::to_string(formlimits::kMaxPathParts) + " parts");
+        throw ReadError(
+            start, title + "." + JoinPath(prop.Path),
+            "a path longer than " + std::to_string(formlimits::kMaxPathParts) + " parts");
       prop.Path.push_back(ReadIdent());
     }
     SkipSpace();
     if (Peek() != '=')
-      throw ReadError(Pos(), title + "." + JoinPath(prop.Path), "'=' expected, found " + Describe());
+      throw ReadError(Pos(), title + "." + JoinPath(prop.Path),
+                      "'=' expected, found " + Describe());
     Advance();
     SkipSpace();
     prop.Value = ParseValue(title + "." + JoinPath(prop.Path));
@@ -198,7 +199,8 @@ class TFormParser {
     const bool negative = Peek() == '-';
     if (negative) Advance();
     int base = 10;
-    if (Peek() == '0' && FAt + 1 < FText.size() && (FText[FAt + 1] == 'x' || FText[FAt + 1] == 'X')) {
+    if (Peek() == '0' && FAt + 1 < FText.size() &&
+        (FText[FAt + 1] == 'x' || FText[FAt + 1] == 'X')) {
       base = 16;
       Advance();
       Advance();
@@ -212,12 +214,12 @@ class TFormParser {
       else
         magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
     }
-    if (digits == 0 || IsIdentChar(Peek()))
-      throw ReadError(v.Pos, property, "malformed number");
+    if (digits == 0 || IsIdentChar(Peek())) throw ReadError(v.Pos, property, "malformed number");
     v.Text = std::string(FText.substr(start, FAt - start));
     constexpr std::uint64_t kMaxPositive = static_cast<std::uint64_t>(INT64_MAX);
     if (overflow || magnitude > kMaxPositive + (negative ? 1 : 0)) return;
-    v.Number = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    v.Number =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
   }
 
   std::string ParseString(const std::string& property) {
@@ -231,10 +233,11 @@ class TFormParser {
         Advance();
         return s;
       }
-      if (c == '\n' || c == '\r') throw ReadError(start, property, "the string does not end on its line");
+      if (c == '\n' || c == '\r')
+        throw ReadError(start, property, "the string does not end on its line");
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-        throw ReadError(Pos(), property, "control character " + Describe() +
-                                             " in a string: write it as an escape");
+        throw ReadError(Pos(), property,
+                        "control character " + Describe() + " in a string: write it as an escape");
       if (c == '\\') {
         ParseEscape(s, property);
       } else {
@@ -242,8 +245,9 @@ class TFormParser {
         Advance();
       }
       if (s.size() > formlimits::kMaxStringLength)
-        throw ReadError(start, property, "a string longer than " +
-                                             std::to_string(formlimits::kMaxStringLength) + " bytes");
+        throw ReadError(
+            start, property,
+            "a string longer than " + std::to_string(formlimits::kMaxStringLength) + " bytes");
     }
   }
 
@@ -253,11 +257,21 @@ class TFormParser {
     if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a string");
     const char c = Peek();
     switch (c) {
-      case 'n': s += '\n'; break;
-      case 'r': s += '\r'; break;
-      case 't': s += '\t'; break;
-      case '"': s += '"'; break;
-      case '\\': s += '\\'; break;
+      case 'n':
+        s += '\n';
+        break;
+      case 'r':
+        s += '\r';
+        break;
+      case 't':
+        s += '\t';
+        break;
+      case '"':
+        s += '"';
+        break;
+      case '\\':
+        s += '\\';
+        break;
       case 'u': {
         Advance();
         if (Peek() != '{') throw ReadError(at, property, "\\u takes 1 to 6 hex digits in { }");
@@ -276,7 +290,8 @@ class TFormParser {
         break;
       }
       default:
-        throw ReadError(at, property, "unknown escape \\" + (IsIdentChar(c) ? std::string(1, c) : Describe()));
+        throw ReadError(at, property,
+                        "unknown escape \\" + (IsIdentChar(c) ? std::string(1, c) : Describe()));
     }
     Advance();
   }
@@ -301,7 +316,8 @@ class TFormParser {
         Advance();
         return;
       }
-      if (Peek() != ',') throw ReadError(Pos(), property, "',' or ']' expected, found " + Describe());
+      if (Peek() != ',')
+        throw ReadError(Pos(), property, "',' or ']' expected, found " + Describe());
       Advance();
     }
   }
@@ -318,8 +334,9 @@ class TFormParser {
       if (Peek() != '"')
         throw ReadError(Pos(), property, "a string or ')' expected, found " + Describe());
       if (v.Items.size() >= formlimits::kMaxListLines)
-        throw ReadError(Pos(), property, "a string list longer than " +
-                                             std::to_string(formlimits::kMaxListLines) + " lines");
+        throw ReadError(
+            Pos(), property,
+            "a string list longer than " + std::to_string(formlimits::kMaxListLines) + " lines");
       v.ItemPos.push_back(Pos());
       v.Items.push_back(ParseString(property));
     }
@@ -338,14 +355,16 @@ class TFormParser {
         return;
       }
       const int d = HexValue(Peek());
-      if (d < 0) throw ReadError(Pos(), property, "a hex digit or '>' expected, found " + Describe());
+      if (d < 0)
+        throw ReadError(Pos(), property, "a hex digit or '>' expected, found " + Describe());
       if (high < 0) {
         high = d;
         highPos = Pos();
       } else {
         if (v.Bytes.size() >= formlimits::kMaxBinaryLength)
-          throw ReadError(highPos, property, "binary data longer than " +
-                                                 std::to_string(formlimits::kMaxBinaryLength) + " bytes");
+          throw ReadError(
+              highPos, property,
+              "binary data longer than " + std::to_string(formlimits::kMaxBinaryLength) + " bytes");
         v.Bytes.push_back(static_cast<std::uint8_t>(high * 16 + d));
         high = -1;
       }
@@ -377,8 +396,8 @@ TFormPos PosOf(std::string_view text, std::size_t offset) {
 
 TFormObject ParseForm(std::string_view text) {
   if (text.size() > formlimits::kMaxFileSize)
-    throw ReadError({1, 1}, "the file is larger than " + std::to_string(formlimits::kMaxFileSize) +
-                                " bytes");
+    throw ReadError(
+        {1, 1}, "the file is larger than " + std::to_string(formlimits::kMaxFileSize) + " bytes");
   if (const std::size_t bad = formtext::FindInvalidUTF8(text); bad != std::string_view::npos)
     throw ReadError(PosOf(text, bad), "invalid UTF-8");
   return TFormParser(text).ParseFile();

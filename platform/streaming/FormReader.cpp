@@ -48,8 +48,8 @@ class TFormReader {
   void CheckRootClass(const TFormObject& tree) const {
     for (const TClassInfo* c = &FRoot.ClassType(); c; c = c->Parent())
       if (SameText(c->Name(), tree.ClassName)) return;
-    throw ReadError(tree.Pos, "the file describes a " + tree.ClassName + ", not a " +
-                                  FRoot.ClassName());
+    throw ReadError(tree.Pos,
+                    "the file describes a " + tree.ClassName + ", not a " + FRoot.ClassName());
   }
 
   // Runs code of the component (a constructor, a setter) and turns what it raises into a read
@@ -89,9 +89,11 @@ class TFormReader {
       qualified += "." + prop.Path[i];
       const TPropInfo* info = target->ClassType().FindProperty(prop.Path[i]);
       if (!info)
-        throw ReadError(prop.Pos, qualified, target->ClassName() + " has no property " + prop.Path[i]);
+        throw ReadError(prop.Pos, qualified,
+                        target->ClassName() + " has no property " + prop.Path[i]);
       if (i + 1 == prop.Path.size()) return SetValue(*target, *info, prop.Value, qualified);
-      TPersistent* sub = info->Kind() == TTypeKind::tkClass && info->GetObj ? info->GetObj(target) : nullptr;
+      TPersistent* sub =
+          info->Kind() == TTypeKind::tkClass && info->GetObj ? info->GetObj(target) : nullptr;
       if (!sub || sub->StoredForm() != TStoredForm::sfProperties)
         throw ReadError(prop.Pos, qualified, "not an object with properties");
       target = sub;
@@ -107,21 +109,27 @@ class TFormReader {
       case TTypeKind::tkSet: {
         const std::int64_t value = OrdinalValue(v, *info.Type, property);
         if (!info.SetOrd) throw ReadError(v.Pos, property, "the property is read-only");
-        return Guard(v.Pos, [&] { info.SetOrd(&target, value); }, &property);
+        return Guard(
+            v.Pos, [&] { info.SetOrd(&target, value); }, &property);
       }
       case TTypeKind::tkString:
         if (v.Kind != TFormValueKind::fvString)
-          throw ReadError(v.Pos, property, std::string("a string expected, found ") + DescribeKind(v.Kind));
+          throw ReadError(v.Pos, property,
+                          std::string("a string expected, found ") + DescribeKind(v.Kind));
         if (!info.SetStr) throw ReadError(v.Pos, property, "the property is read-only");
-        return Guard(v.Pos, [&] { info.SetStr(&target, v.Text); }, &property);
+        return Guard(
+            v.Pos, [&] { info.SetStr(&target, v.Text); }, &property);
       case TTypeKind::tkMethod: {
         if (v.Kind != TFormValueKind::fvIdent)
-          throw ReadError(v.Pos, property, std::string("a method name expected, found ") + DescribeKind(v.Kind));
+          throw ReadError(v.Pos, property,
+                          std::string("a method name expected, found ") + DescribeKind(v.Kind));
         const TMethodInfo* method = FRoot.ClassType().FindMethod(v.Text);
         if (!method)
-          throw ReadError(v.Pos, property, FRoot.ClassName() + " has no published method " + v.Text);
+          throw ReadError(v.Pos, property,
+                          FRoot.ClassName() + " has no published method " + v.Text);
         if (!info.SetMethod) throw ReadError(v.Pos, property, "the property is read-only");
-        return Guard(v.Pos, [&] { info.SetMethod(&target, TNotifyEvent(&FRoot, method)); }, &property);
+        return Guard(
+            v.Pos, [&] { info.SetMethod(&target, TNotifyEvent(&FRoot, method)); }, &property);
       }
       case TTypeKind::tkClass:
         return SetStoredObject(target, info, v, property);
@@ -136,12 +144,18 @@ class TFormReader {
     switch (obj->StoredForm()) {
       case TStoredForm::sfStrings:
         if (v.Kind != TFormValueKind::fvList)
-          throw ReadError(v.Pos, property, std::string("a string list in ( ) expected, found ") + DescribeKind(v.Kind));
-        return Guard(v.Pos, [&] { obj->SetStoredStrings(v.Items); }, &property);
+          throw ReadError(
+              v.Pos, property,
+              std::string("a string list in ( ) expected, found ") + DescribeKind(v.Kind));
+        return Guard(
+            v.Pos, [&] { obj->SetStoredStrings(v.Items); }, &property);
       case TStoredForm::sfBinary:
         if (v.Kind != TFormValueKind::fvBinary)
-          throw ReadError(v.Pos, property, std::string("binary data in < > expected, found ") + DescribeKind(v.Kind));
-        return Guard(v.Pos, [&] { obj->SetStoredBinary(v.Bytes); }, &property);
+          throw ReadError(
+              v.Pos, property,
+              std::string("binary data in < > expected, found ") + DescribeKind(v.Kind));
+        return Guard(
+            v.Pos, [&] { obj->SetStoredBinary(v.Bytes); }, &property);
       case TStoredForm::sfProperties:
         throw ReadError(v.Pos, property, "an object, whose properties are set one by one");
     }

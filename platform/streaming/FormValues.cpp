@@ -8,12 +8,18 @@ using formtext::ReadError;
 
 const char* DescribeKind(TFormValueKind kind) {
   switch (kind) {
-    case TFormValueKind::fvNumber: return "a number";
-    case TFormValueKind::fvIdent: return "a name";
-    case TFormValueKind::fvString: return "a string";
-    case TFormValueKind::fvSet: return "a set";
-    case TFormValueKind::fvList: return "a string list";
-    case TFormValueKind::fvBinary: return "binary data";
+    case TFormValueKind::fvNumber:
+      return "a number";
+    case TFormValueKind::fvIdent:
+      return "a name";
+    case TFormValueKind::fvString:
+      return "a string";
+    case TFormValueKind::fvSet:
+      return "a set";
+    case TFormValueKind::fvList:
+      return "a string list";
+    case TFormValueKind::fvBinary:
+      return "binary data";
   }
   return "a value";
 }
@@ -38,13 +44,15 @@ std::int64_t IntegerValue(const TFormValue& v, const TTypeInfo& type, std::strin
   if (!v.Number || *v.Number < type.MinValue || *v.Number > type.MaxValue)
     throw ReadError(v.Pos, property,
                     v.Text + " is out of range for " + type.Name + " (" +
-                        std::to_string(type.MinValue) + " to " + std::to_string(type.MaxValue) + ")");
+                        std::to_string(type.MinValue) + " to " + std::to_string(type.MaxValue) +
+                        ")");
   return *v.Number;
 }
 
 std::int64_t NameValue(const TFormValue& v, const TTypeInfo& type, std::string_view property) {
-  const std::string what = type.Kind == TTypeKind::tkBoolean ? std::string("True or False")
-                                                             : std::string("a ") + type.Name + " name";
+  const std::string what = type.Kind == TTypeKind::tkBoolean
+                               ? std::string("True or False")
+                               : std::string("a ") + type.Name + " name";
   if (v.Kind != TFormValueKind::fvIdent) throw ReadError(v.Pos, property, Expected(what, v));
   if (auto value = type.ValueOf(v.Text)) return *value;
   throw ReadError(v.Pos, property, v.Text + " is not a " + type.Name + " value");
@@ -69,10 +77,14 @@ std::int64_t SetValue(const TFormValue& v, const TTypeInfo& type, std::string_vi
 
 std::int64_t OrdinalValue(const TFormValue& v, const TTypeInfo& type, std::string_view property) {
   switch (type.Kind) {
-    case TTypeKind::tkInteger: return IntegerValue(v, type, property);
+    case TTypeKind::tkInteger:
+      return IntegerValue(v, type, property);
     case TTypeKind::tkEnumeration:
-    case TTypeKind::tkBoolean: return NameValue(v, type, property);
-    case TTypeKind::tkSet: return SetValue(v, type, property);
-    default: throw ReadError(v.Pos, property, "not an ordinal property");
+    case TTypeKind::tkBoolean:
+      return NameValue(v, type, property);
+    case TTypeKind::tkSet:
+      return SetValue(v, type, property);
+    default:
+      throw ReadError(v.Pos, property, "not an ordinal property");
   }
 }

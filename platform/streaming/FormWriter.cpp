@@ -20,7 +20,8 @@ class TFormWriter {
   explicit TFormWriter(const TComponent& root) : FRoot(root) {
     FChildren.resize(static_cast<std::size_t>(root.ComponentCount()) + 1);
     std::unordered_map<const TComponent*, std::size_t> slot;
-    for (int i = 0; i < root.ComponentCount(); ++i) slot[root.Components(i)] = static_cast<std::size_t>(i) + 1;
+    for (int i = 0; i < root.ComponentCount(); ++i)
+      slot[root.Components(i)] = static_cast<std::size_t>(i) + 1;
     for (int i = 0; i < root.ComponentCount(); ++i) {
       const TComponent* c = root.Components(i);
       const TComponent* parent = c->HasParent() ? c->GetParentComponent() : nullptr;
@@ -95,8 +96,8 @@ class TFormWriter {
     }
   }
 
-  void WriteObject(const TObject& owner, const TPropInfo& info, const std::string& prefix, int depth,
-                   int parts) {
+  void WriteObject(const TObject& owner, const TPropInfo& info, const std::string& prefix,
+                   int depth, int parts) {
     const TPersistent* obj = info.GetObj ? info.GetObj(&owner) : nullptr;
     // A reference to a component is not the owner's to store inline.
     if (!obj || obj->InheritsFrom(TComponent::ClassInfo())) return;
@@ -126,7 +127,8 @@ class TFormWriter {
         FOut += "<\n";
         for (std::size_t at = 0; at < bytes.size(); at += kBytesPerLine) {
           Indent(depth + 1);
-          formtext::AppendHex(FOut, std::span(bytes).subspan(at, std::min(kBytesPerLine, bytes.size() - at)));
+          formtext::AppendHex(
+              FOut, std::span(bytes).subspan(at, std::min(kBytesPerLine, bytes.size() - at)));
           FOut += '\n';
         }
         Indent(depth);

@@ -112,12 +112,16 @@ struct DefaultRow {
 };
 
 const DefaultRow kDefaultRows[] = {
-    {"Count", [](TTestWidget& w) { w.SetCount(0); }, [](const TTestWidget& w) { return w.FCount == 7; }},
-    {"Small", [](TTestWidget& w) { w.SetSmall(0); }, [](const TTestWidget& w) { return w.FSmall == 0; }},
+    {"Count", [](TTestWidget& w) { w.SetCount(0); },
+     [](const TTestWidget& w) { return w.FCount == 7; }},
+    {"Small", [](TTestWidget& w) { w.SetSmall(0); },
+     [](const TTestWidget& w) { return w.FSmall == 0; }},
     {"Shade", [](TTestWidget& w) { w.SetShade(tsLight); },
      [](const TTestWidget& w) { return w.FShade == tsMedium; }},
-    {"Enabled", [](TTestWidget& w) { w.SetEnabled(true); }, [](const TTestWidget& w) { return w.FEnabled; }},
-    {"Checked", [](TTestWidget& w) { w.SetChecked(false); }, [](const TTestWidget& w) { return w.FChecked; }},
+    {"Enabled", [](TTestWidget& w) { w.SetEnabled(true); },
+     [](const TTestWidget& w) { return w.FEnabled; }},
+    {"Checked", [](TTestWidget& w) { w.SetChecked(false); },
+     [](const TTestWidget& w) { return w.FChecked; }},
     {"Options", [](TTestWidget& w) { w.SetOptions({}); },
      [](const TTestWidget& w) { return w.FOptions == TTestOptions{toBorder}; }},
     {"Color", [](TTestWidget& w) { w.SetColor(clBlack); },
@@ -211,7 +215,9 @@ TEST(FormReader, BindsEventsToTheFormsPublishedMethods) {
 
 TEST(FormReader, AcceptsHexNumbersCrlfAndAByteOrderMark) {
   TTestForm form(nullptr);
-  ReadComponent("\xEF\xBB\xBFTTestForm F {\r\n  TTestWidget W {\r\n    Color = 0xF59D46\r\n  }\r\n}\r\n", form);
+  ReadComponent(
+      "\xEF\xBB\xBFTTestForm F {\r\n  TTestWidget W {\r\n    Color = 0xF59D46\r\n  }\r\n}\r\n",
+      form);
   EXPECT_EQ(Widget(form, 0)->FColor, ColorOf(0xF59D46));
 }
 
@@ -222,11 +228,14 @@ class TRangeWidget : public TComponent {
  public:
   using TComponent::TComponent;
   void SetMin(std::int32_t v) {
-    if (v > FMax - 1) return Dialogs.push_back("Value must be between -2147483647 and " + std::to_string(FMax - 1));
+    if (v > FMax - 1)
+      return Dialogs.push_back("Value must be between -2147483647 and " + std::to_string(FMax - 1));
     FMin = v;
   }
   void SetMax(std::int32_t v) {
-    if (v < FMin + 1) return Dialogs.push_back("Value must be between " + std::to_string(FMin + 1) + " and 2147483647");
+    if (v < FMin + 1)
+      return Dialogs.push_back("Value must be between " + std::to_string(FMin + 1) +
+                               " and 2147483647");
     FMax = v;
   }
   std::int32_t FMax = 100;
@@ -240,7 +249,9 @@ REGISTER_CLASS(TRangeWidget)
 
 TEST(FormReader, GoesOnLoadingAfterASetterRejectsAValue) {
   TTestForm form(nullptr);
-  ReadComponent("TTestForm F {\n  TRangeWidget R {\n    MaxValue = -200\n    MinValue = -300\n  }\n}\n", form);
+  ReadComponent(
+      "TTestForm F {\n  TRangeWidget R {\n    MaxValue = -200\n    MinValue = -300\n  }\n}\n",
+      form);
   auto* r = dynamic_cast<TRangeWidget*>(form.Components(0));
   EXPECT_EQ(r->Dialogs, (std::vector<std::string>{"Value must be between 1 and 2147483647"}));
   EXPECT_EQ(r->FMin, -300);

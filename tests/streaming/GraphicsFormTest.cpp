@@ -46,7 +46,8 @@ TEST(GraphicsFormFile, RoundTripsAFontAttributeByAttributeAndAPictureAsPNG) {
   p->Font()->SetStyle({fsBold, fsItalic});
   TBitmap* bmp = p->Picture();
   bmp->SetSize(3, 2);
-  const std::uint32_t pixels[2][3] = {{0xFF0000, 0x008000, 0x000080}, {0xFFFFFF, 0xC0C0C0, 0x000000}};
+  const std::uint32_t pixels[2][3] = {{0xFF0000, 0x008000, 0x000080},
+                                      {0xFFFFFF, 0xC0C0C0, 0x000000}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) bmp->ScanLine(y)[x] = pixels[y][x];
 
@@ -75,17 +76,20 @@ TEST(GraphicsFormFile, RoundTripsAFontAttributeByAttributeAndAPictureAsPNG) {
   ASSERT_EQ(q->Picture()->Width(), 3);
   ASSERT_EQ(q->Picture()->Height(), 2);
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(q->Picture()->ScanLine(y)[x] & 0xFFFFFF, pixels[y][x]) << x << "," << y;
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(q->Picture()->ScanLine(y)[x] & 0xFFFFFF, pixels[y][x]) << x << "," << y;
   EXPECT_EQ(WriteComponent(again), text);
 }
 
 TEST(GraphicsFormFile, APictureThatIsNotAnImageIsAReadErrorAtItsPlace) {
   TTestForm form(nullptr);
   try {
-    ReadComponent("TTestForm F {\n  TTestPicture Image1 {\n    Picture = <89504E47 00>\n  }\n}\n", form);
+    ReadComponent("TTestForm F {\n  TTestPicture Image1 {\n    Picture = <89504E47 00>\n  }\n}\n",
+                  form);
     FAIL() << "no error";
   } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message().rfind("Line 3, column 15, property Image1.Picture: ", 0), 0u) << e.Message();
+    EXPECT_EQ(e.Message().rfind("Line 3, column 15, property Image1.Picture: ", 0), 0u)
+        << e.Message();
   }
   EXPECT_EQ(form.ComponentCount(), 0);
 }

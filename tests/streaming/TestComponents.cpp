@@ -32,10 +32,8 @@ PUBLISH_CLASS(TTestWidget, TComponent,
                          Prop<&Self::FOptions, &Self::SetOptions>("Options", TTestOptions{}),
                          Prop<&Self::FColor, &Self::SetColor>("Color", clBlack),
                          Prop<&Self::FTitle, &Self::SetTitle>("Title"),
-                         Prop<&Self::Style, &Self::SetStyle>("Style"),
-                         Prop<&Self::Lines>("Lines"),
-                         Prop<&Self::Data>("Data"),
-                         Prop<&Self::Serial>("Serial"),
+                         Prop<&Self::Style, &Self::SetStyle>("Style"), Prop<&Self::Lines>("Lines"),
+                         Prop<&Self::Data>("Data"), Prop<&Self::Serial>("Serial"),
                          Prop<&Self::OnClick, &Self::SetOnClick>("OnClick")))
 REGISTER_CLASS(TTestWidget)
 

@@ -59,15 +59,42 @@ class TTestWidget : public TComponent {
 
   // Raises EConvertError for a negative count, as a setter whose value cannot be converted does.
   void SetCount(std::int32_t v);
-  void SetSmall(std::int16_t v) { FSmall = v; Log("Small"); }
-  void SetShade(TTestShade v) { FShade = v; Log("Shade"); }
-  void SetEnabled(bool v) { FEnabled = v; Log("Enabled"); }
-  void SetChecked(bool v) { FChecked = v; Log("Checked"); }
-  void SetOptions(TTestOptions v) { FOptions = v; Log("Options"); }
-  void SetColor(TColor v) { FColor = v; Log("Color"); }
-  void SetTitle(const std::string& v) { FTitle = v; Log("Title"); }
-  void SetStyle(TTestStyle* v) { FStyle->Assign(v); Log("Style"); }
-  void SetOnClick(const TNotifyEvent& v) { OnClick = v; Log("OnClick"); }
+  void SetSmall(std::int16_t v) {
+    FSmall = v;
+    Log("Small");
+  }
+  void SetShade(TTestShade v) {
+    FShade = v;
+    Log("Shade");
+  }
+  void SetEnabled(bool v) {
+    FEnabled = v;
+    Log("Enabled");
+  }
+  void SetChecked(bool v) {
+    FChecked = v;
+    Log("Checked");
+  }
+  void SetOptions(TTestOptions v) {
+    FOptions = v;
+    Log("Options");
+  }
+  void SetColor(TColor v) {
+    FColor = v;
+    Log("Color");
+  }
+  void SetTitle(const std::string& v) {
+    FTitle = v;
+    Log("Title");
+  }
+  void SetStyle(TTestStyle* v) {
+    FStyle->Assign(v);
+    Log("Style");
+  }
+  void SetOnClick(const TNotifyEvent& v) {
+    OnClick = v;
+    Log("OnClick");
+  }
   TTestStyle* Style() const { return FStyle.get(); }
   TStrings* Lines() const { return FLines.get(); }
   TTestBlob* Data() const { return FData.get(); }
@@ -78,14 +105,14 @@ class TTestWidget : public TComponent {
   void SetParentComponent(TComponent* parent) override { FParent = parent; }
   void Loaded() override;
 
-  std::int32_t FCount = 7;           // differs: stored default 0
+  std::int32_t FCount = 7;  // differs: stored default 0
   std::int16_t FSmall = 0;
-  TTestShade FShade = tsMedium;      // differs: stored default tsLight
+  TTestShade FShade = tsMedium;  // differs: stored default tsLight
   bool FEnabled = true;
-  bool FChecked = true;              // differs: stored default false
-  TTestOptions FOptions{toBorder};   // differs: stored default []
-  TColor FColor = clWhite;           // differs: stored default clBlack
-  std::string FTitle = "untitled";   // differs: an empty string is never stored
+  bool FChecked = true;             // differs: stored default false
+  TTestOptions FOptions{toBorder};  // differs: stored default []
+  TColor FColor = clWhite;          // differs: stored default clBlack
+  std::string FTitle = "untitled";  // differs: an empty string is never stored
   TNotifyEvent OnClick;
   TComponent* FParent = nullptr;
 
