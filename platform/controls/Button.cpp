@@ -32,6 +32,12 @@ void TButton::SetDefault(bool v) {
 }
 
 void TButton::Click() {
+  // Released before the handler runs, so a handler that raises leaves no button pressed.
+  if (Pressed()) {
+    FMousePressed = false;
+    FSpacePressed = false;
+    Repaint();
+  }
   // The form learns its result before the handler runs, as the platform orders it.
   if (FModalResult != mrNone)
     if (TForm* form = GetParentForm()) form->SetModalResult(FModalResult);

@@ -169,10 +169,17 @@ void TForm::RouteMouse(const TBackendEvent& e) {
       target->Perform(msg, keys, lparam);
       break;
     }
-    case TBackendEventKind::MouseUp:
+    case TBackendEventKind::MouseUp: {
+      // The capture ends with the last button even when the handler raises.
+      struct TRelease {
+        bool Last;
+        ~TRelease() {
+          if (Last && Application) Application->SetMouseCapture(nullptr);
+        }
+      } release{buttons == 0};
       if (e.Button != 2) target->Perform(e.Button == 1 ? WM_LBUTTONUP : WM_RBUTTONUP, keys, lparam);
-      if (buttons == 0 && Application->MouseCapture()) Application->SetMouseCapture(nullptr);
       break;
+    }
     case TBackendEventKind::MouseWheel: {
       const std::uintptr_t wparam =
           (keys & 0xFFFF) | (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(e.WheelDelta * 120)) << 16);

@@ -1,0 +1,140 @@
+#include "UiFixture.h"
+#include "controls/Button.h"
+#include "ui/Dialogs.h"
+#include "ui/Timer.h"
+
+TEST(TitleRule, TheTitleComesFromTheExecutableName) {
+  struct Case {
+    const char* path;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/usr/local/bin/Project1", "Project1"},
+      {"/opt/DEMO/GAUGEDEMO.bin", "Gaugedemo"},  // the folder does not count
+      {"/x/Demo.app.v2", "Demo"},                // everything from the first dot goes
+      {"gauge", "gauge"},                        // a lower-case first character stays
+      {"/x/.hidden", ""},
+      {"/x.y/Ab", "Ab"},                         // a dot in the folder does not cut
+      {"", ""},
+      {"/x/\xC3\x9C" "BER.exe", "\xC3\x9C" "ber"},  // a first character of two bytes stays whole
+  };
+  for (const Case& c : cases) EXPECT_EQ(TApplication::TitleFromExeName(c.path), c.title) << c.path;
+}
+
+TEST(FullStopRule, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Value must be between 0 and 1", "Value must be between 0 and 1."},
+      {"Done.", "Done."},
+      {"Why?", "Why?."},      // '?' sorts after '.'
+      {"Stop!", "Stop!"},     // '!' sorts before it
+      {"a,", "a,"},           // ',' too
+      {"a-", "a-"},           // '-' just before '.'
+      {"a/", "a/."},          // '/' just after '.'
+      {"ends in space ", "ends in space "},
+      {"\xEB\x8F\x8B\xEC\x9B\x80", "\xEB\x8F\x8B\xEC\x9B\x80."},  // a Korean last character
+  };
+  for (const Case& c : cases) EXPECT_EQ(TApplication::WithFullStop(c.message), c.shown) << c.message;
+}
+
+namespace {
+class TThrowingForm : public TForm {
+ public:
+  explicit TThrowingForm(TComponent* owner) : TForm(owner) {
+    SetClientWidth(40);
+    SetClientHeight(20);
+    Button = new TButton(this);
+    Button->SetParent(this);
+    Button->SetBounds(0, 0, 20, 10);
+    Button->OnClick = TNotifyEvent([this](TObject*) {
+      ++Clicks;
+      if (Clicks == 1) throw EConvertError("Boom");
+      if (Clicks == 2) throw 42;  // not the platform's exception: shown with no message
+    });
+  }
+  TButton* Button;
+  int Clicks = 0;
+};
+}  // namespace
+
+TEST_F(UiTest, AnExceptionInAMessageHandlerIsShownAndTheLoopGoesOn) {
+  TDialogRecorder recorder;
+  TThrowingForm* form = nullptr;
+  Application->CreateForm(form);
+  EXPECT_EQ(Application->MainForm(), form);
+  // Queued before Run shows the window; window 0 is whatever takes the input by then.
+  Backend->InjectClick({5, 5});
+  Backend->InjectClick({5, 5});
+  Backend->InjectClick({5, 5});
+  TBackendEvent close;
+  close.Kind = TBackendEventKind::CloseRequest;
+  Backend->Inject(close);
+  Application->Run();
+  EXPECT_EQ(form->Clicks, 3);
+  EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Boom.", ""}));
+  EXPECT_EQ(recorder.Types(), (std::vector<TMsgDlgType>{mtError, mtError}));
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(UiTest, RunShowsTheMainFormAndEndsWhenTheSessionEnds) {
+  TForm* first = nullptr;
+  TForm* second = nullptr;
+  Application->CreateForm(first);
+  Application->CreateForm(second);
+  EXPECT_EQ(Application->MainForm(), first);
+  // Nothing queued: the headless backend reports that nothing can happen any more.
+  Application->Run();
+  EXPECT_TRUE(first->Showing());
+  EXPECT_FALSE(second->Showing());
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(UiTest, TimersFireOnTheLoopUntilStopped) {
+  TForm* form = MakeForm(10, 10);
+  auto* timer = new TTimer(form);
+  int ticks = 0;
+  timer->SetInterval(50);
+  timer->SetOnTimer(TNotifyEvent([&](TObject*) { ++ticks; }));
+  Backend->AdvanceTime(49);
+  Application->ProcessMessages();
+  EXPECT_EQ(ticks, 0);
+  Backend->AdvanceTime(1);
+  Application->ProcessMessages();
+  EXPECT_EQ(ticks, 1);
+  Backend->AdvanceTime(100);  // fell behind: one event, as a real timer coalesces
+  Application->ProcessMessages();
+  EXPECT_EQ(ticks, 2);
+  timer->SetEnabled(false);
+  Backend->AdvanceTime(500);
+  Application->ProcessMessages();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(Backend->ActiveTimerCount(), 0);
+}
+
+namespace {
+class TTicking : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::vector<std::uint32_t> Ids;
+
+ protected:
+  void WMTimer(TWMTimer& m) override { Ids.push_back(m.TimerID); }
+};
+}  // namespace
+
+TEST_F(UiTest, AControlTimerSendsItsIdAndGoesWithTheControl) {
+  TForm* form = MakeForm(10, 10);
+  auto* control = new TTicking(form);
+  Application->SetTimer(control, 7, 10);
+  Backend->AdvanceTime(10);
+  Application->ProcessMessages();
+  EXPECT_EQ(control->Ids, (std::vector<std::uint32_t>{7}));
+  delete control;
+  EXPECT_EQ(Backend->ActiveTimerCount(), 0);
+  Backend->AdvanceTime(10);
+  Application->ProcessMessages();  // nothing left to reach a deleted control
+}

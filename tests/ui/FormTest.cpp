@@ -1,0 +1,97 @@
+#include "UiFixture.h"
+
+TEST_F(UiTest, WidthAndHeightIncludeTheFrameAndTheWindowGetsTheClientArea) {
+  TForm* form = new TForm(Application);
+  form->SetBounds(424, 288, 460, 451);
+  form->SetBorderWidth(1);
+  EXPECT_EQ(form->ClientWidth(), 460 - 2 * TForm::kFrameWidth - 2);
+  EXPECT_EQ(form->ClientHeight(), 451 - 2 * TForm::kFrameWidth - TForm::kCaptionHeight - 2);
+  form->Show();
+  const auto* w = Backend->Window(form->WindowId());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ScreenBounds, Bounds(424 + TForm::kFrameWidth, 288 + TForm::kFrameWidth + TForm::kCaptionHeight,
+                                    460 - 2 * TForm::kFrameWidth,
+                                    451 - 2 * TForm::kFrameWidth - TForm::kCaptionHeight));
+  // The border margin shows the form's colour.
+  EXPECT_EQ(Pixel(form, 0, 0), Px(clBtnFace));
+
+  // A resize by the user keeps the frame nominal around the new window area.
+  TBackendEvent resize;
+  resize.Kind = TBackendEventKind::Resize;
+  resize.Window = form->WindowId();
+  resize.Size = {300, 200};
+  Backend->Inject(resize);
+  Application->ProcessMessages();
+  EXPECT_EQ(form->Width(), 300 + 2 * TForm::kFrameWidth);
+  EXPECT_EQ(form->ClientHeight(), 200 - 2);
+}
+
+TEST(ScaleRule, TheTextHeightScalesWithTheResolution) {
+  struct Case {
+    int ppi;
+    int height;
+  };
+  for (const Case c : {Case{96, 13}, Case{120, 16}, Case{144, 20}, Case{72, 10}, Case{192, 26}})
+    EXPECT_EQ(TForm::ScaledTextHeight(13, 96, c.ppi), c.height) << c.ppi;
+}
+
+TEST_F(UiTest, AFormLoadedAtAnotherResolutionScalesItsChildrenAndTheirOwnFonts) {
+  TForm* form = MakeForm(460, 451);
+  auto* own = new TProbe(form, nullptr, "own");
+  own->SetParent(form);
+  own->SetBounds(24, 40, 401, 50);
+  own->Font()->SetHeight(-27);
+  ASSERT_FALSE(own->ParentFont());
+  auto* shared = new TProbe(form, nullptr, "shared");
+  shared->SetParent(form);
+  ASSERT_TRUE(shared->ParentFont());
+
+  form->ScaleToResolution(96);  // the designed resolution: nothing changes
+  EXPECT_EQ(own->BoundsRect(), Bounds(24, 40, 401, 50));
+
+  form->ScaleToResolution(120);  // text 16 high instead of 13
+  EXPECT_EQ(own->BoundsRect(), Rect(30, 49, 523, 111));
+  EXPECT_EQ(own->Font()->Height(), -33);
+  EXPECT_EQ(form->ClientWidth(), 566);
+  EXPECT_EQ(form->TextHeight(), 16);
+  EXPECT_EQ(form->PixelsPerInch(), 120);
+  // A child that follows the form's font follows its new resolution.
+  EXPECT_EQ(shared->Font()->Height(), form->Font()->Height());
+  EXPECT_EQ(form->Font()->Size(), 8);
+}
+
+TEST_F(UiTest, AFormWithChildrenGoesWithEverythingItHeld) {
+  static int destroyed = 0;
+  struct TCounted : TProbe {
+    using TProbe::TProbe;
+    ~TCounted() override { ++destroyed; }
+  };
+  destroyed = 0;
+  TForm* form = MakeForm(40, 20);
+  auto* outer = new TCounted(form, nullptr, "outer");
+  outer->SetParent(form);
+  outer->SetTabStop(true);
+  outer->SetBounds(0, 0, 20, 10);
+  auto* inner = new TCounted(form, nullptr, "inner");
+  inner->SetParent(outer);
+  inner->SetBounds(2, 2, 5, 5);
+  auto* loose = new TCounted(nullptr, nullptr, "loose");  // owned by no one, held by its parent
+  loose->SetParent(form);
+  Application->SetTimer(inner, 1, 10);
+  form->Show();
+  Backend->Inject([] {
+    TBackendEvent e;
+    e.Kind = TBackendEventKind::MouseDown;
+    e.Button = 1;
+    e.Pos = {3, 3};
+    return e;
+  }());
+  Application->ProcessMessages();
+  ASSERT_EQ(Application->MouseCapture(), inner);
+  delete form;
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_EQ(Application->MouseCapture(), nullptr);
+  EXPECT_EQ(Backend->ActiveTimerCount(), 0);
+  EXPECT_TRUE(Backend->WindowIds().empty());
+  EXPECT_TRUE(Application->Forms().empty());
+}

@@ -1,0 +1,244 @@
+#include <algorithm>
+
+#include "UiFixture.h"
+#include "ui/ControlCapture.h"
+#include "ui/GraphicControl.h"
+#include "graphics/Bitmap.h"
+
+namespace {
+
+TProbe* AddProbe(TWinControl* parent, std::vector<std::string>* log, const std::string& name, TRect r) {
+  auto* p = new TProbe(parent->GetParentForm() ? static_cast<TComponent*>(parent->GetParentForm()) : parent,
+                       log, name);
+  p->SetParent(parent);
+  p->SetBoundsRect(r);
+  return p;
+}
+
+// Every pixel of the form's presented window: inside one of the rectangles (form coordinates)
+// it must have that rectangle's colour (the last match wins), elsewhere the background colour.
+void ExpectPicture(const THeadlessBackend& b, const TForm& form, std::uint32_t background,
+                   const std::vector<std::pair<TRect, std::uint32_t>>& areas) {
+  const TSize ws = form.WindowSize();
+  int wrong = 0;
+  for (std::int32_t y = 0; y < ws.cy; ++y)
+    for (std::int32_t x = 0; x < ws.cx; ++x) {
+      std::uint32_t want = background;
+      for (const auto& [r, c] : areas)
+        if (r.Contains({x, y})) want = c;
+      const std::uint32_t got = b.PresentedPixel(form.WindowId(), x, y);
+      if (got != want && ++wrong <= 5)
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want " << want;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+
+TEST_F(UiTest, CreationAndEraseReachAnOverridingDispatchWhenTheFormIsShown) {
+  std::vector<std::string> log;
+  TForm* form = MakeForm(20, 10);
+  TProbe* probe = AddProbe(form, &log, "p", Bounds(3, 2, 12, 6));
+  EXPECT_FALSE(probe->HandleAllocated());
+  EXPECT_TRUE(log.empty()) << "no window before the form is shown";
+  form->Show();
+  EXPECT_TRUE(probe->HandleAllocated());
+  EXPECT_EQ(log, (std::vector<std::string>{"p:create", "p:erase", "p:paint"}));
+}
+
+TEST_F(UiTest, RefreshPaintsAndPresentsBeforeItReturns) {
+  std::vector<std::string> log;
+  TForm* form = MakeForm(20, 10);
+  TProbe* probe = AddProbe(form, &log, "p", Bounds(3, 2, 12, 6));
+  form->Show();
+  probe->PaintColor = clRed;
+  log.clear();
+  Backend->ClearPresentLog();
+  probe->Refresh();
+  EXPECT_EQ(log, (std::vector<std::string>{"p:erase", "p:paint"}));
+  const auto presents = Backend->PresentLog();
+  ASSERT_EQ(presents.size(), 1u);
+  EXPECT_EQ(presents[0].Area, Bounds(3, 2, 12, 6));
+  ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(3, 2, 12, 6), Px(clRed)}});
+}
+
+TEST_F(UiTest, RefreshDoesNothingWhileThereIsNoWindowToPaint) {
+  std::vector<std::string> log;
+  TForm* form = MakeForm(20, 10);
+  TProbe* probe = AddProbe(form, &log, "p", Bounds(3, 2, 12, 6));
+  probe->Refresh();  // the form has never been shown
+  EXPECT_EQ(probe->Paints, 0);
+  TProbe orphan(nullptr, &log, "o");  // no parent at all
+  orphan.SetBounds(0, 0, 5, 5);
+  orphan.Refresh();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Backend->PresentCount(), 0);
+
+  form->Show();
+  probe->SetVisible(false);
+  const int presents = Backend->PresentCount();
+  probe->Refresh();  // hidden: nothing either
+  EXPECT_EQ(probe->Paints, 1);
+  EXPECT_EQ(Backend->PresentCount(), presents);
+}
+
+TEST_F(UiTest, RoutingEraseElsewhereMeansTheControlIsNeverErased) {
+  struct Case {
+    bool swallow;
+    std::uint32_t expected;
+  };
+  // The control paints nothing itself, so what shows is what the erase left: the control's own
+  // colour when the default handling runs, and the untouched surface (black) when it never does.
+  for (const Case c : {Case{false, Px(clRed)}, Case{true, 0x000000u}}) {
+    SCOPED_TRACE(c.swallow);
+    TForm* form = MakeForm(20, 10);
+    TProbe* probe = AddProbe(form, nullptr, "p", Bounds(3, 2, 12, 6));
+    probe->SwallowErase = c.swallow;
+    probe->PaintsNothing = true;
+    probe->SetColor(clRed);
+    form->Show();
+    probe->Refresh();
+    ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(3, 2, 12, 6), c.expected}});
+    delete form;
+  }
+}
+
+TEST_F(UiTest, ChildWindowsClipTheirParentAndAreKeptInsideIt) {
+  std::vector<std::string> log;
+  TForm* form = MakeForm(24, 12);
+  TProbe* parent = AddProbe(form, &log, "parent", Bounds(2, 2, 14, 8));
+  parent->PaintColor = clRed;
+  // The child reaches past the parent's right and bottom edges.
+  TProbe* child = AddProbe(parent, &log, "child", Bounds(9, 4, 10, 10));
+  child->PaintColor = clLime;
+  form->Show();
+  const std::vector<std::pair<TRect, std::uint32_t>> picture = {
+      {Bounds(2, 2, 14, 8), Px(clRed)}, {Rect(11, 6, 16, 10), Px(clLime)}};
+  ExpectPicture(*Backend, *form, Px(clWhite), picture);
+
+  // The parent paints its whole area again; the child's pixels stay as they are.
+  child->PaintColor = clBlue;  // would show if the child were painted again
+  log.clear();
+  parent->Refresh();
+  EXPECT_EQ(log, (std::vector<std::string>{"parent:erase", "parent:paint"}));
+  ExpectPicture(*Backend, *form, Px(clWhite), picture);
+}
+
+namespace {
+class TLoggingForm : public TForm {
+ public:
+  using TForm::TForm;
+  std::vector<const std::uint32_t*> EraseSurfaces;
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) EraseSurfaces.push_back(reinterpret_cast<HDC>(m.WParam)->Surface.Pixels);
+    TForm::Dispatch(m);
+  }
+};
+
+class TSquare : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  TColor Fill = clYellow;
+  int Paints = 0;
+
+ protected:
+  void Paint() override {
+    ++Paints;
+    Canvas()->Brush()->SetColor(Fill);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+}  // namespace
+
+TEST_F(UiTest, ADoubleBufferedFormNeverErasesOnItsWindowSurface) {
+  for (bool buffered : {false, true}) {
+    SCOPED_TRACE(buffered);
+    auto* form = new TLoggingForm(Application);
+    form->SetBorderWidth(1);
+    form->SetClientWidth(20);
+    form->SetClientHeight(10);
+    form->SetColor(clWhite);
+    form->SetDoubleBuffered(buffered);
+    auto* square = new TSquare(form);
+    square->SetParent(form);
+    square->SetBounds(1, 1, 4, 3);
+    TProbe* probe = AddProbe(form, nullptr, "p", Bounds(8, 2, 6, 5));
+    probe->PaintColor = clRed;
+    form->Show();
+
+    ASSERT_FALSE(form->EraseSurfaces.empty());
+    const std::uint32_t* window = Backend->WindowSurface(form->WindowId()).Pixels;
+    for (const std::uint32_t* s : form->EraseSurfaces) EXPECT_EQ(s == window, !buffered);
+    // The child window itself paints on the window surface either way.
+    ASSERT_FALSE(probe->EraseSurfaces.empty());
+    EXPECT_EQ(probe->EraseSurfaces.back(), window);
+    // Border margin and background in the form's colour, the windowless child drawn, the
+    // child window untouched by the copy of the buffer.
+    ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
+
+    // Painting the form again leaves the child window's pixels alone.
+    probe->PaintColor = clBlue;
+    form->Repaint();
+    ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
+    delete form;
+  }
+}
+
+TEST_F(UiTest, AnOpaqueWindowlessControlRepaintsOnlyItsOwnRectangle) {
+  TForm* form = MakeForm(20, 10);
+  form->SetDoubleBuffered(true);
+  auto* square = new TSquare(form);
+  square->SetParent(form);
+  square->SetBounds(3, 2, 5, 4);
+  square->SetControlStyle(square->ControlStyle() + TControlStyle{csOpaque});
+  form->Show();
+  Backend->ClearPresentLog();
+  square->Fill = clGreen;
+  square->Refresh();
+  const auto presents = Backend->PresentLog();
+  ASSERT_EQ(presents.size(), 1u);
+  EXPECT_EQ(presents[0].Area, Bounds(3, 2, 5, 4));
+  ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(3, 2, 5, 4), Px(clGreen)}});
+
+  // A transparent one has its parent paint the rectangle again, background first.
+  square->SetControlStyle(square->ControlStyle() - TControlStyle{csOpaque});
+  square->Fill = clNavy;
+  square->Refresh();
+  ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(3, 2, 5, 4), Px(clNavy)}});
+}
+
+TEST_F(UiTest, InvalidateWaitsForTheLoopAndAnExposeIsPaintedAgain) {
+  std::vector<std::string> log;
+  TForm* form = MakeForm(20, 10);
+  TProbe* probe = AddProbe(form, &log, "p", Bounds(3, 2, 12, 6));
+  form->Show();
+  log.clear();
+  probe->Invalidate();
+  EXPECT_TRUE(log.empty());
+  Application->ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"p:erase", "p:paint"}));
+
+  log.clear();
+  TBackendEvent expose;
+  expose.Kind = TBackendEventKind::Expose;
+  expose.Window = form->WindowId();
+  expose.Area = Rect(0, 0, 4, 4);  // touches the probe's corner only
+  Backend->Inject(expose);
+  Application->ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"p:erase", "p:paint"}));
+}
+
+TEST_F(UiTest, CaptureControlCopiesWhatTheControlShows) {
+  TForm* form = MakeForm(20, 10, 1);
+  TProbe* probe = AddProbe(form, nullptr, "p", Bounds(3, 2, 6, 4));
+  probe->PaintColor = clRed;
+  EXPECT_EQ(CaptureControl(*probe)->Width(), 0);  // not showing yet
+  form->Show();
+  EXPECT_EQ(probe->FormRect(), Bounds(4, 3, 6, 4));
+  EXPECT_EQ(probe->ClientToForm({1, 1}), Point(5, 4));
+  auto shot = CaptureControl(*probe);
+  ASSERT_EQ(shot->Width(), 6);
+  ASSERT_EQ(shot->Height(), 4);
+  for (std::int32_t y = 0; y < 4; ++y)
+    for (std::int32_t x = 0; x < 6; ++x) EXPECT_EQ(shot->ScanLine(y)[x], Px(clRed));
+}
