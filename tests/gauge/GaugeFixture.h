@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "backend/headless/HeadlessBackend.h"
+#include "gauge/uUserColorGauge.h"
+#include "graphics/Bitmap.h"
+#include "ui/Application.h"
+#include "ui/ControlCapture.h"
+#include "ui/Form.h"
+
+using namespace uUserColorGauge;
+
+// A gauge that counts its paints, so that a test sees whether a setter repainted.
+class TCountingGauge : public TUserColorGauge {
+ public:
+  using TUserColorGauge::TUserColorGauge;
+  int Paints = 0;
+
+ protected:
+  void Paint() override {
+    ++Paints;
+    TUserColorGauge::Paint();
+  }
+};
+
+// Every test gets a fresh headless backend and application object; forms belong to the
+// application and go with it.
+class GaugeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto backend = std::make_unique<THeadlessBackend>();
+    Backend = backend.get();
+    SetCurrentBackend(std::move(backend));
+    FSavedApplication = Application;
+    FApplication = std::make_unique<TApplication>(nullptr);
+    Application = FApplication.get();
+  }
+  void TearDown() override {
+    FApplication.reset();
+    Application = FSavedApplication;
+    SetCurrentBackend(CreateHeadlessBackend());
+  }
+
+  // A white form with room for a w x h gauge at (3, 2), so that the gauge's origin on the
+  // form's surface is not (0, 0).
+  TForm* MakeForm(std::int32_t w, std::int32_t h) {
+    auto* form = new TForm(Application);
+    form->SetClientWidth(w + 6);
+    form->SetClientHeight(h + 4);
+    form->SetColor(clWhite);
+    return form;
+  }
+
+  // A gauge of the given size on a shown form, painted once.
+  TCountingGauge* ShownGauge(std::int32_t w, std::int32_t h) {
+    TForm* form = MakeForm(w, h);
+    auto* gauge = new TCountingGauge(form);
+    gauge->SetParent(form);
+    gauge->SetBounds(3, 2, w, h);
+    form->Show();
+    return gauge;
+  }
+
+  THeadlessBackend* Backend = nullptr;
+
+ private:
+  TApplication* FSavedApplication = nullptr;
+  std::unique_ptr<TApplication> FApplication;
+};
