@@ -92,21 +92,21 @@ TEST_F(SdlBackendTest, PresentShowsOnlyTheDirtyArea) {
   const TSurface s = Backend->WindowSurface(Window);
   ASSERT_EQ(s.Width, kWidth);
   ASSERT_EQ(s.Height, kHeight);
-  Fill(s, s.Bounds(), 0x336699);
+  Fill(s, s.Bounds(), 0x0000FF);
   Backend->Present(Window, s.Bounds());
   std::vector<std::uint32_t> shot = CaptureXWindow(XWindow, kWidth, kHeight);
   ASSERT_FALSE(shot.empty()) << "import could not read the window";
-  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0x336699u; }), 0);
+  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0x0000FFu; }), 0);
 
   // The whole surface changes, but only the presented rectangle reaches the screen.
-  Fill(s, s.Bounds(), 0xCC0000);
+  Fill(s, s.Bounds(), 0xFF0000);
   const TRect dirty = Rect(8, 4, 24, 20);
   Backend->Present(Window, dirty);
   shot = CaptureXWindow(XWindow, kWidth, kHeight);
   ASSERT_FALSE(shot.empty());
   EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight,
                              [&](int x, int y) {
-                               return dirty.Contains({x, y}) ? 0xCC0000u : 0x336699u;
+                               return dirty.Contains({x, y}) ? 0xFF0000u : 0x0000FFu;
                              }),
             0);
 
@@ -114,7 +114,7 @@ TEST_F(SdlBackendTest, PresentShowsOnlyTheDirtyArea) {
   Backend->Present(Window, Rect(-10, -10, kWidth + 10, kHeight + 10));
   shot = CaptureXWindow(XWindow, kWidth, kHeight);
   ASSERT_FALSE(shot.empty());
-  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0xCC0000u; }), 0);
+  EXPECT_EQ(CountWrongPixels(shot, kWidth, kHeight, [](int, int) { return 0xFF0000u; }), 0);
 }
 
 TEST_F(SdlBackendTest, KeysArriveAsVirtualKeysWithTheirShiftState) {
@@ -245,7 +245,7 @@ TEST_F(SdlBackendTest, TextInputArrivesOnlyWhileAskedFor) {
 TEST_F(SdlBackendTest, BoundsPlaceTheClientAreaAndResizeTheSurface) {
   // The bounds are the client area's: the window manager's frame goes around them, from the
   // first showing on. A colour nothing else on the screen has shows where the client area is.
-  constexpr std::uint32_t kMarker = 0x12AB34;
+  constexpr std::uint32_t kMarker = 0xFF00FF;
   TSurface s = Backend->WindowSurface(Window);
   Fill(s, s.Bounds(), kMarker);
   Backend->Present(Window, s.Bounds());

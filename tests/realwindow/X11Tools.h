@@ -5,7 +5,7 @@
 #include <vector>
 
 // The X tools that drive a real window from outside, as a user would: xdotool types and clicks
-// through the X server's test extension, ImageMagick's import reads back what is on the screen.
+// through the X server's test extension, xwd reads back what is on the screen.
 
 // Runs a shell command; its standard output, and whether it exited with 0.
 struct TCommandResult {
@@ -17,8 +17,8 @@ TCommandResult RunCommand(const std::string& command);
 // The X window id of the mapped window with exactly this title, or "" after timeoutMs.
 std::string FindXWindow(const std::string& title, int timeoutMs = 5000);
 
-// The pixels of a window's client area as 0x00RRGGBB, row by row; empty when import fails or
-// the window's size is not width x height.
+// The pixels of a window's client area ("root" for the whole screen) as 0x00RRGGBB, row by
+// row; empty when xwd fails or the window's size is not width x height.
 std::vector<std::uint32_t> CaptureXWindow(const std::string& xid, int width, int height);
 
 // The bounding box of the screen's pixels of this 0x00RRGGBB colour; all -1 when there is none.
