@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gauge/uUserColorGauge.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
+#include "graphics/Font.h"
+
+namespace {
+
+using namespace uUserColorGauge;
+
+// The gauge's Paint, called straight on a canvas bound to a bitmap of the control's size, so
+// that what is timed is the paint alone.
+class TBenchGauge : public TUserColorGauge {
+ public:
+  using TUserColorGauge::Paint;
+  using TUserColorGauge::TUserColorGauge;
+};
+
+// The demo's gauge: its stored properties and progress 57, at the given size.
+void MakeDemoGauge(TBenchGauge& g, std::int32_t w, std::int32_t h) {
+  g.SetBounds(0, 0, w, h);
+  g.SetMaxValue(100);
+  g.SetForeColor(ColorOf(16096582));
+  g.SetForeTextColor(clWhite);
+  g.SetBackColor(ColorOf(14737632));
+  g.SetBackTextColor(clGreen);
+  g.SetBevelLTColor(ColorOf(10070188));
+  g.SetBevelRBColor(clWhite);
+  TFont* f = g.GGPercentFont();
+  f->SetName("돋움");
+  f->SetHeight(-27);
+  f->SetColor(clWindowText);
+  f->SetCharset(HANGEUL_CHARSET);
+  f->SetPitch(fpVariable);
+  f->SetStyle({fsBold, fsItalic});
+  g.SetProgress(57);
+}
+
+// One paint of the demo's gauge; 401 x 50 is the demo's size, the others show how the cost
+// grows with the area. The first paint, outside the timing, sizes the bitmaps and resolves the
+// font, as the gauge's first paint on the demo window does.
+void BM_GaugePaint(benchmark::State& state) {
+  const auto w = static_cast<std::int32_t>(state.range(0));
+  const auto h = static_cast<std::int32_t>(state.range(1));
+  TBenchGauge gauge(nullptr);
+  MakeDemoGauge(gauge, w, h);
+  TBitmap target;
+  target.SetSize(w, h);
+  gauge.Canvas()->Bind(target.Surface());
+  gauge.Paint();
+  for (auto _ : state) {
+    gauge.Paint();
+    benchmark::DoNotOptimize(target.ScanLine(0));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t{w} * h * 4);
+}
+BENCHMARK(BM_GaugePaint)
+    ->Args({401, 50})
+    ->Args({802, 100})
+    ->Args({1604, 200})
+    ->Args({2000, 250})
+    ->Args({4000, 500});
+
+// The copy floor at the sizes of the sweep that BM_CopyFloor (beside the canvas benchmarks)
+// does not measure: one plain memory copy of the control's bytes.
+void BM_CopyFloorSweep(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0) * state.range(1) * 4);
+  std::vector<std::uint8_t> src(bytes, 0x5A), dst(bytes);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), bytes);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_CopyFloorSweep)
+    ->Args({802, 100})
+    ->Args({1604, 200})
+    ->Args({2000, 250})
+    ->Args({4000, 500});
+
+}  // namespace
