@@ -60,7 +60,8 @@ std::string TApplication::TitleFromExeName(std::string_view path) {
 }
 
 std::string TApplication::WithFullStop(std::string message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+  if (!message.empty() &&
+      static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
     message += '.';
   return message;
 }
@@ -151,7 +152,8 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
     default:
       break;
   }
-  if (IsInput(e.Kind) && e.Kind != TBackendEventKind::CloseRequest) FShiftState = TShiftState::FromBits(e.Shift);
+  if (IsInput(e.Kind) && e.Kind != TBackendEventKind::CloseRequest)
+    FShiftState = TShiftState::FromBits(e.Shift);
   TForm* form = FindForm(e.Window);
   if (!form) return;
   // While a modal form runs, the other forms take no input.
@@ -209,7 +211,8 @@ void TApplication::ModalStarted(TForm* form) { FModalStack.push_back(form); }
 void TApplication::ModalEnded(TForm* form) { std::erase(FModalStack, form); }
 
 void TApplication::ReleaseLater(TForm* form) {
-  if (std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end()) FReleased.push_back(form);
+  if (std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end())
+    FReleased.push_back(form);
 }
 
 void TApplication::DoReleases() {

@@ -44,7 +44,10 @@ class TApplication : public TComponent {
 
   // The title from the executable's name unless one was set.
   const std::string& Title() const;
-  void SetTitle(const std::string& v) { FTitle = v; FTitleSet = true; }
+  void SetTitle(const std::string& v) {
+    FTitle = v;
+    FTitleSet = true;
+  }
 
   // An error box captioned with the title: the message, with a full stop added by the rule of
   // WithFullStop, the error icon and one OK button.

@@ -48,7 +48,8 @@ TControl::~TControl() {
   FFont->OnChange = TNotifyEvent();
 }
 
-void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
@@ -64,9 +65,10 @@ void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width
   }
   if (resized) {
     const TRect client = ClientRect();
-    Perform(WM_SIZE, SIZE_RESTORED,
-            static_cast<std::intptr_t>((static_cast<std::uint32_t>(client.Height() & 0xFFFF) << 16) |
-                                       static_cast<std::uint32_t>(client.Width() & 0xFFFF)));
+    Perform(
+        WM_SIZE, SIZE_RESTORED,
+        static_cast<std::intptr_t>((static_cast<std::uint32_t>(client.Height() & 0xFFFF) << 16) |
+                                   static_cast<std::uint32_t>(client.Width() & 0xFFFF)));
   } else {
     Perform(WM_MOVE, 0, PointToLParam(left, top));
   }

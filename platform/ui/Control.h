@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Messages.h"
 #include "ControlTypes.h"
+#include "Messages.h"
 #include "core/Component.h"
 #include "core/Event.h"
 #include "graphics/Color.h"
@@ -32,7 +32,8 @@ class TControl : public TComponent {
   void SetWidth(std::int32_t v) { SetBounds(FLeft, FTop, v, FHeight); }
   void SetHeight(std::int32_t v) { SetBounds(FLeft, FTop, FWidth, v); }
   // Negative sizes count as 0.
-  virtual void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  virtual void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height);
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   // (0, 0, ClientWidth, ClientHeight): the whole control unless it has a frame of its own.
@@ -115,7 +116,9 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {}
   virtual void MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {}
   // Returns whether the control used the wheel.
-  virtual bool DoMouseWheel(TShiftState shift, std::int32_t wheelDelta, TPoint pos) { return false; }
+  virtual bool DoMouseWheel(TShiftState shift, std::int32_t wheelDelta, TPoint pos) {
+    return false;
+  }
   virtual void Resize() {}
   virtual void FontChanged() { Invalidate(); }
   virtual void TextChanged() { Invalidate(); }

@@ -13,7 +13,8 @@ std::unique_ptr<TBitmap> CaptureControl(const TControl& control) {
   if (!form || !form->WindowId() || !control.Showing()) return bitmap;
   TBackend& backend = CurrentBackend();
   auto* headless = dynamic_cast<THeadlessBackend*>(&backend);
-  const TSurface s = headless ? headless->PresentedSurface(form->WindowId()) : backend.WindowSurface(form->WindowId());
+  const TSurface s = headless ? headless->PresentedSurface(form->WindowId())
+                              : backend.WindowSurface(form->WindowId());
   const TRect r = control.FormRect();
   bitmap->SetSize(r.Width(), r.Height());
   const TRect part = IntersectRect(r, s.Bounds());

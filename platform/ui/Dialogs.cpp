@@ -35,9 +35,10 @@ const char* DialogCaption(TMsgDlgType type) {
 
 TModalResult DefaultDialogResult(TMsgDlgButtons buttons) {
   constexpr std::pair<TMsgDlgBtn, TModalResult> order[] = {
-      {mbYes, mrYes},     {mbNo, mrNo},         {mbOK, mrOk},           {mbCancel, mrCancel},
-      {mbAbort, mrAbort}, {mbRetry, mrRetry},   {mbIgnore, mrIgnore},   {mbAll, mrAll},
-      {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}};
+      {mbYes, mrYes},          {mbNo, mrNo},       {mbOK, mrOk},
+      {mbCancel, mrCancel},    {mbAbort, mrAbort}, {mbRetry, mrRetry},
+      {mbIgnore, mrIgnore},    {mbAll, mrAll},     {mbNoToAll, mrNoToAll},
+      {mbYesToAll, mrYesToAll}};
   for (auto [b, r] : order)
     if (buttons.Contains(b)) return r;
   return mrOk;
@@ -83,11 +84,12 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
 }
 
 TDialogRecorder::TDialogRecorder() {
-  FPrevious = SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    FTexts.push_back(text);
-    FTypes.push_back(type);
-    return static_cast<int>(DefaultDialogResult(buttons));
-  });
+  FPrevious =
+      SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+        FTexts.push_back(text);
+        FTypes.push_back(type);
+        return static_cast<int>(DefaultDialogResult(buttons));
+      });
 }
 
 TDialogRecorder::~TDialogRecorder() { SetDialogHandler(std::move(FPrevious)); }

@@ -10,15 +10,15 @@
 #include "core/FormResources.h"
 #include "graphics/Canvas.h"
 
-PUBLISH_CLASS(TForm, TWinControl,
-              PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
-                         Prop<&Self::Color, &Self::SetColor>("Color", clBtnFace),
-                         Prop<&Self::Font>("Font"),
-                         Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", 0),
-                         Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered", false),
-                         Prop<&Self::Position, &Self::SetPosition>("Position", poDesigned),
-                         Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
-                         Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
+PUBLISH_CLASS(
+    TForm, TWinControl,
+    PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
+               Prop<&Self::Color, &Self::SetColor>("Color", clBtnFace), Prop<&Self::Font>("Font"),
+               Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", 0),
+               Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered", false),
+               Prop<&Self::Position, &Self::SetPosition>("Position", poDesigned),
+               Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
+               Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
 
 namespace {
 std::int32_t MulDiv(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
@@ -59,7 +59,8 @@ bool TForm::LoadFormDescription() {
 }
 
 TSize TForm::WindowSize() const {
-  return {std::max(0, Width() - 2 * kFrameWidth), std::max(0, Height() - 2 * kFrameWidth - kCaptionHeight)};
+  return {std::max(0, Width() - 2 * kFrameWidth),
+          std::max(0, Height() - 2 * kFrameWidth - kCaptionHeight)};
 }
 
 TRect TForm::ClientRect() const {
@@ -84,7 +85,8 @@ TRect TForm::ScreenClientRect() const {
   return Bounds(Left() + kFrameWidth, Top() + kFrameWidth + kCaptionHeight, ws.cx, ws.cy);
 }
 
-void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                      std::int32_t height) {
   const TSize before = WindowSize();
   TWinControl::SetBounds(left, top, width, height);
   if (!FWindowId) return;
@@ -103,8 +105,8 @@ void TForm::CreateWindowHandle() {
   TBackend& backend = CurrentBackend();
   if (FPosition == poScreenCenter) {
     const TRect screen = backend.ScreenRect();
-    SetBounds(screen.Left + (screen.Width() - Width()) / 2, screen.Top + (screen.Height() - Height()) / 2,
-              Width(), Height());
+    SetBounds(screen.Left + (screen.Width() - Width()) / 2,
+              screen.Top + (screen.Height() - Height()) / 2, Width(), Height());
   }
   TBackendWindowParams params;
   params.Title = Caption();

@@ -83,7 +83,8 @@ class TForm : public TWinControl {
   // a form by class name. It does its work once; later calls return false.
   bool LoadFormDescription();
 
-  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height) override;
   void Dispatch(TMessage& message) override;
 
   // Called by the application for the events of this form's window.

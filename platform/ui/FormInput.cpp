@@ -50,7 +50,8 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
     case TBackendEventKind::Resize: {
       // The user resized the window: the frame stays nominal around the new area.
       const TSize before = WindowSize();
-      TControl::SetBounds(Left(), Top(), e.Size.cx + 2 * kFrameWidth, e.Size.cy + 2 * kFrameWidth + kCaptionHeight);
+      TControl::SetBounds(Left(), Top(), e.Size.cx + 2 * kFrameWidth,
+                          e.Size.cy + 2 * kFrameWidth + kCaptionHeight);
       if (WindowSize() != before) {
         const TSize ws = WindowSize();
         TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
@@ -73,8 +74,8 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
       TWinControl* target = FFocusedControl ? FFocusedControl : this;
       TTextInput input{e.Text, e.Cursor};
       const bool editing = e.Kind == TBackendEventKind::TextEditing;
-      const std::intptr_t used =
-          target->Perform(editing ? CM_TEXTEDITING : CM_TEXTINPUT, 0, reinterpret_cast<std::intptr_t>(&input));
+      const std::intptr_t used = target->Perform(editing ? CM_TEXTEDITING : CM_TEXTINPUT, 0,
+                                                 reinterpret_cast<std::intptr_t>(&input));
       // A control that does not take text as a whole gets it as characters.
       if (!editing && used == 0) {
         std::vector<char32_t> chars;
@@ -165,7 +166,8 @@ void TForm::RouteMouse(const TBackendEvent& e) {
       if (e.Button == 2) break;
       if (target->ControlStyle().Contains(csCaptureMouse)) Application->SetMouseCapture(target);
       const bool left = e.Button == 1;
-      const std::uint32_t msg = left ? (e.Clicks >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_RBUTTONDOWN;
+      const std::uint32_t msg =
+          left ? (e.Clicks >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_RBUTTONDOWN;
       target->Perform(msg, keys, lparam);
       break;
     }
@@ -182,7 +184,8 @@ void TForm::RouteMouse(const TBackendEvent& e) {
     }
     case TBackendEventKind::MouseWheel: {
       const std::uintptr_t wparam =
-          (keys & 0xFFFF) | (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(e.WheelDelta * 120)) << 16);
+          (keys & 0xFFFF) |
+          (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(e.WheelDelta * 120)) << 16);
       // The wheel goes to the focused control first, as the platform sends it.
       TControl* first = FFocusedControl ? static_cast<TControl*>(FFocusedControl) : target;
       if (first->Perform(WM_MOUSEWHEEL, wparam, lparam) == 0 && first != target)

@@ -17,11 +17,16 @@ struct TButtonSpec {
   TModalResult Result;
 };
 constexpr TButtonSpec kButtons[] = {
-    {mbYes, "&Yes", mrYes},          {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},              {mbCancel, "Cancel", mrCancel},
-    {mbAbort, "&Abort", mrAbort},    {mbRetry, "&Retry", mrRetry},
-    {mbIgnore, "&Ignore", mrIgnore}, {mbAll, "&All", mrAll},
-    {mbNoToAll, "N&o to All", mrNoToAll}, {mbYesToAll, "Yes to &All", mrYesToAll},
+    {mbYes, "&Yes", mrYes},
+    {mbNo, "&No", mrNo},
+    {mbOK, "OK", mrOk},
+    {mbCancel, "Cancel", mrCancel},
+    {mbAbort, "&Abort", mrAbort},
+    {mbRetry, "&Retry", mrRetry},
+    {mbIgnore, "&Ignore", mrIgnore},
+    {mbAll, "&All", mrAll},
+    {mbNoToAll, "N&o to All", mrNoToAll},
+    {mbYesToAll, "Yes to &All", mrYesToAll},
     {mbHelp, "&Help", mrNone},
 };
 
@@ -30,7 +35,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     if (end == std::string::npos) break;
@@ -80,7 +86,8 @@ void TMessageForm::Layout() {
   const std::int32_t rowWidth = n * kButtonWidth + std::max(0, n - 1) * kButtonGap;
   const std::int32_t contentBottom = std::max(icon ? FIconRect.Bottom : 0, top + textHeight);
   const std::int32_t buttonTop = contentBottom + kMargin + 2;
-  const std::int32_t clientWidth = std::max({textLeft + textWidth + kMargin, rowWidth + 2 * kMargin, 150});
+  const std::int32_t clientWidth =
+      std::max({textLeft + textWidth + kMargin, rowWidth + 2 * kMargin, 150});
   SetClientWidth(clientWidth);
   SetClientHeight(buttonTop + kButtonHeight + kMargin);
 
@@ -129,9 +136,9 @@ void TMessageForm::Paint() {
 
 void TMessageForm::PaintIcon() {
   TCanvas& canvas = *Canvas();
-  const TColor fill = FType == mtError         ? RGB(0xD0, 0x20, 0x20)
-                      : FType == mtWarning     ? RGB(0xF0, 0xC0, 0x20)
-                                               : RGB(0x20, 0x50, 0xC0);
+  const TColor fill = FType == mtError     ? RGB(0xD0, 0x20, 0x20)
+                      : FType == mtWarning ? RGB(0xF0, 0xC0, 0x20)
+                                           : RGB(0x20, 0x50, 0xC0);
   const std::int32_t l = FIconRect.Left, t = FIconRect.Top, s = kIconSize;
   canvas.Brush()->SetStyle(bsSolid);
   canvas.Brush()->SetColor(fill);
@@ -139,9 +146,11 @@ void TMessageForm::PaintIcon() {
   const double r = s / 2.0;
   for (std::int32_t y = 0; y < s; ++y) {
     const double dy = y + 0.5 - r;
-    const auto half = static_cast<std::int32_t>(std::lround(std::sqrt(std::max(0.0, r * r - dy * dy))));
+    const auto half =
+        static_cast<std::int32_t>(std::lround(std::sqrt(std::max(0.0, r * r - dy * dy))));
     if (half > 0)
-      canvas.FillRect({l + static_cast<std::int32_t>(r) - half, t + y, l + static_cast<std::int32_t>(r) + half, t + y + 1});
+      canvas.FillRect({l + static_cast<std::int32_t>(r) - half, t + y,
+                       l + static_cast<std::int32_t>(r) + half, t + y + 1});
   }
   canvas.Pen()->SetColor(clWhite);
   canvas.Pen()->SetWidth(3);

@@ -13,8 +13,8 @@
 class TMessageForm : public TForm {
   DECLARE_CLASS(TMessageForm)
  public:
-  TMessageForm(TComponent* owner, const std::string& text, const std::string& caption, TMsgDlgType type,
-               TMsgDlgButtons buttons);
+  TMessageForm(TComponent* owner, const std::string& text, const std::string& caption,
+               TMsgDlgType type, TMsgDlgButtons buttons);
   ~TMessageForm() override;
 
   const std::string& Text() const { return FText; }

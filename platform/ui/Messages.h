@@ -74,11 +74,13 @@ struct TTextInput {
 
 // Coordinates travel as two signed 16-bit halves of LParam, as the platform packs them.
 constexpr std::intptr_t PointToLParam(std::int32_t x, std::int32_t y) {
-  return static_cast<std::intptr_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
-                                    static_cast<std::uint16_t>(x));
+  return static_cast<std::intptr_t>(
+      (static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16) |
+      static_cast<std::uint16_t>(x));
 }
 constexpr TPoint LParamToPoint(std::intptr_t lparam) {
-  return {static_cast<std::int16_t>(lparam & 0xFFFF), static_cast<std::int16_t>((lparam >> 16) & 0xFFFF)};
+  return {static_cast<std::int16_t>(lparam & 0xFFFF),
+          static_cast<std::int16_t>((lparam >> 16) & 0xFFFF)};
 }
 
 // The typed views keep a reference to the message, so a handler sets Result on the original.
@@ -108,7 +110,10 @@ struct TWMMouse {
   std::int32_t XPos;
   std::int32_t YPos;
   explicit TWMMouse(TMessage& m)
-      : Message(m), Keys(m.WParam), XPos(LParamToPoint(m.LParam).X), YPos(LParamToPoint(m.LParam).Y) {}
+      : Message(m),
+        Keys(m.WParam),
+        XPos(LParamToPoint(m.LParam).X),
+        YPos(LParamToPoint(m.LParam).Y) {}
   TPoint Pos() const { return {XPos, YPos}; }
 };
 
@@ -120,8 +125,10 @@ struct TWMMouseWheel {
   std::int32_t WheelDelta;
   TPoint Pos;
   explicit TWMMouseWheel(TMessage& m)
-      : Message(m), Keys(m.WParam & 0xFFFF),
-        WheelDelta(static_cast<std::int16_t>((m.WParam >> 16) & 0xFFFF)), Pos(LParamToPoint(m.LParam)) {}
+      : Message(m),
+        Keys(m.WParam & 0xFFFF),
+        WheelDelta(static_cast<std::int16_t>((m.WParam >> 16) & 0xFFFF)),
+        Pos(LParamToPoint(m.LParam)) {}
 };
 
 // WParam: the virtual-key code; LParam: the repeat count in bits 0-15, bit 29 set while Alt is
@@ -130,7 +137,8 @@ struct TWMKey {
   TMessage& Message;
   std::uint16_t CharCode;
   std::intptr_t KeyData;
-  explicit TWMKey(TMessage& m) : Message(m), CharCode(static_cast<std::uint16_t>(m.WParam)), KeyData(m.LParam) {}
+  explicit TWMKey(TMessage& m)
+      : Message(m), CharCode(static_cast<std::uint16_t>(m.WParam)), KeyData(m.LParam) {}
   bool Repeated() const { return (KeyData & (1 << 30)) != 0; }
 };
 
@@ -158,7 +166,9 @@ struct TWMSize {
   std::int32_t Width;
   std::int32_t Height;
   explicit TWMSize(TMessage& m)
-      : Message(m), SizeType(m.WParam), Width(static_cast<std::int32_t>(m.LParam & 0xFFFF)),
+      : Message(m),
+        SizeType(m.WParam),
+        Width(static_cast<std::int32_t>(m.LParam & 0xFFFF)),
         Height(static_cast<std::int32_t>((m.LParam >> 16) & 0xFFFF)) {}
 };
 
@@ -185,5 +195,6 @@ struct TCMDialogKey {
 struct TCMTextInput {
   TMessage& Message;
   const TTextInput& Input;
-  explicit TCMTextInput(TMessage& m) : Message(m), Input(*reinterpret_cast<const TTextInput*>(m.LParam)) {}
+  explicit TCMTextInput(TMessage& m)
+      : Message(m), Input(*reinterpret_cast<const TTextInput*>(m.LParam)) {}
 };

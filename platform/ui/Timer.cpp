@@ -33,7 +33,8 @@ void TTimer::SetOnTimer(const TNotifyEvent& v) {
 void TTimer::UpdateTimer() {
   if (FHandle && Application) Application->StopCallbackTimer(FHandle);
   FHandle = 0;
-  if (!FEnabled || FInterval <= 0 || !FOnTimer || !Application || ComponentState().Contains(csDesigning))
+  if (!FEnabled || FInterval <= 0 || !FOnTimer || !Application ||
+      ComponentState().Contains(csDesigning))
     return;
   FHandle = Application->StartCallbackTimer(FInterval, [this] {
     if (FOnTimer) FOnTimer(this);

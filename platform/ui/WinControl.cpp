@@ -145,7 +145,8 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
   }
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward,
+                                          bool checkTabStop) const {
   std::vector<TWinControl*> list;
   GetTabOrderList(list);
   const int n = static_cast<int>(list.size());
@@ -186,10 +187,12 @@ void TWinControl::InvalidateRect(const TRect& r) {
 }
 
 void TWinControl::Update() {
-  if (FHandleAllocated && !FUpdateRect.IsEmpty() && Showing()) TWindowPainter::PaintWindow(*this, true);
+  if (FHandleAllocated && !FUpdateRect.IsEmpty() && Showing())
+    TWindowPainter::PaintWindow(*this, true);
 }
 
-void TWinControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+void TWinControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                            std::int32_t height) {
   const TRect old = BoundsRect();
   TControl::SetBounds(left, top, width, height);
   if (BoundsRect() != old) Invalidate();
@@ -207,7 +210,8 @@ void TWinControl::VisibleChanged() {
     if (Parent() && Parent()->HandleAllocated()) HandleNeeded();
     Invalidate();
   } else if (TForm* form = GetParentForm(); form && form != static_cast<TControl*>(this)) {
-    if (form->FFocusedControl && ContainsControl(form->FFocusedControl)) form->FocusControl(nullptr);
+    if (form->FFocusedControl && ContainsControl(form->FFocusedControl))
+      form->FocusControl(nullptr);
   }
 }
 

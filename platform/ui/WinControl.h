@@ -62,7 +62,8 @@ class TWinControl : public TControl {
   // The part still to be painted, in window coordinates.
   const TRect& UpdateRect() const { return FUpdateRect; }
 
-  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) override;
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height) override;
   void ChangeScale(std::int32_t multiplier, std::int32_t divisor) override;
   void Dispatch(TMessage& message) override;
 

@@ -33,7 +33,8 @@ TPlacement Place(const TWinControl& w, const TSurface& surface) {
 }
 
 // The child windows inside area, which a parent's painting must leave as they are.
-void CollectHoles(const TWinControl& w, TPoint clientOrigin, const TRect& area, std::vector<TRect>& holes) {
+void CollectHoles(const TWinControl& w, TPoint clientOrigin, const TRect& area,
+                  std::vector<TRect>& holes) {
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(w.Controls(i));
     if (!child || !child->Visible() || !child->HandleAllocated()) continue;
@@ -139,7 +140,8 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
   const TSurface surface = backend.WindowSurface(form->WindowId());
   if (!surface.Pixels) return {};
   const TPlacement place = Place(w, surface);
-  const TRect dirty = IntersectRect(w.UpdateRect().Offset(place.Origin.X, place.Origin.Y), place.Visible);
+  const TRect dirty =
+      IntersectRect(w.UpdateRect().Offset(place.Origin.X, place.Origin.Y), place.Visible);
   // Cleared first, so a paint that raises is not repeated for ever.
   w.FUpdateRect = {};
   if (dirty.IsEmpty()) return {};
@@ -170,7 +172,8 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
 
 namespace {
 void PaintBranch(TWinControl& w, TRect& painted) {
-  if (!w.UpdateRect().IsEmpty()) painted = UnionRect(painted, TWindowPainter::PaintWindow(w, false));
+  if (!w.UpdateRect().IsEmpty())
+    painted = UnionRect(painted, TWindowPainter::PaintWindow(w, false));
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(w.Controls(i));
     if (child && child->Visible() && child->HandleAllocated()) PaintBranch(*child, painted);
@@ -183,7 +186,8 @@ void InvalidateBranch(TWinControl& w, TPoint origin, const TRect& area) {
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(w.Controls(i));
     if (child && child->HandleAllocated())
-      InvalidateBranch(*child, {origin.X + co.X + child->Left(), origin.Y + co.Y + child->Top()}, area);
+      InvalidateBranch(*child, {origin.X + co.X + child->Left(), origin.Y + co.Y + child->Top()},
+                       area);
   }
 }
 }  // namespace

@@ -14,9 +14,12 @@ TEST(TitleRule, TheTitleComesFromTheExecutableName) {
       {"/x/Demo.app.v2", "Demo"},                // everything from the first dot goes
       {"gauge", "gauge"},                        // a lower-case first character stays
       {"/x/.hidden", ""},
-      {"/x.y/Ab", "Ab"},                         // a dot in the folder does not cut
+      {"/x.y/Ab", "Ab"},  // a dot in the folder does not cut
       {"", ""},
-      {"/x/\xC3\x9C" "BER.exe", "\xC3\x9C" "ber"},  // a first character of two bytes stays whole
+      {"/x/\xC3\x9C"
+       "BER.exe",
+       "\xC3\x9C"
+       "ber"},  // a first character of two bytes stays whole
   };
   for (const Case& c : cases) EXPECT_EQ(TApplication::TitleFromExeName(c.path), c.title) << c.path;
 }
@@ -30,15 +33,16 @@ TEST(FullStopRule, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
       {"", ""},
       {"Value must be between 0 and 1", "Value must be between 0 and 1."},
       {"Done.", "Done."},
-      {"Why?", "Why?."},      // '?' sorts after '.'
-      {"Stop!", "Stop!"},     // '!' sorts before it
-      {"a,", "a,"},           // ',' too
-      {"a-", "a-"},           // '-' just before '.'
-      {"a/", "a/."},          // '/' just after '.'
+      {"Why?", "Why?."},   // '?' sorts after '.'
+      {"Stop!", "Stop!"},  // '!' sorts before it
+      {"a,", "a,"},        // ',' too
+      {"a-", "a-"},        // '-' just before '.'
+      {"a/", "a/."},       // '/' just after '.'
       {"ends in space ", "ends in space "},
       {"\xEB\x8F\x8B\xEC\x9B\x80", "\xEB\x8F\x8B\xEC\x9B\x80."},  // a Korean last character
   };
-  for (const Case& c : cases) EXPECT_EQ(TApplication::WithFullStop(c.message), c.shown) << c.message;
+  for (const Case& c : cases)
+    EXPECT_EQ(TApplication::WithFullStop(c.message), c.shown) << c.message;
 }
 
 namespace {

@@ -15,7 +15,8 @@ struct TSeen {
   TPoint ButtonCentre;
 };
 
-void WatchDialog(THeadlessBackend& b, TSeen& seen, std::function<void(THeadlessBackend&, TSeen&)> answer) {
+void WatchDialog(THeadlessBackend& b, TSeen& seen,
+                 std::function<void(THeadlessBackend&, TSeen&)> answer) {
   b.OnIdle = [&seen, answer](THeadlessBackend& backend) {
     if (seen.Seen) return;
     seen.Seen = true;
@@ -25,12 +26,14 @@ void WatchDialog(THeadlessBackend& b, TSeen& seen, std::function<void(THeadlessB
     seen.Title = w->Title;
     seen.Bounds = w->ScreenBounds;
     seen.Modal = w->Modal;
-    if (auto* focused = dynamic_cast<TButton*>(dialog->ActiveControl()); focused && focused->Focused()) {
+    if (auto* focused = dynamic_cast<TButton*>(dialog->ActiveControl());
+        focused && focused->Focused()) {
       seen.FocusedCaption = focused->Caption();
       seen.ButtonCentre = focused->ClientToForm({focused->Width() / 2, focused->Height() / 2});
     }
     // The upper part of the icon's disc, clear of the cross.
-    const TPoint icon = dialog->ClientToForm({TMessageForm::kMargin + 16, TMessageForm::kMargin + 4});
+    const TPoint icon =
+        dialog->ClientToForm({TMessageForm::kMargin + 16, TMessageForm::kMargin + 4});
     seen.IconPixel = backend.PresentedPixel(dialog->WindowId(), icon.X, icon.Y);
     answer(backend, seen);
   };
@@ -53,7 +56,8 @@ TEST_F(UiTest, AnErrorDialogIsModalCentredAndClosedByEachOfItsKeys) {
     const std::int32_t outerLeft = seen.Bounds.Left - TForm::kFrameWidth;
     const std::int32_t outerWidth = seen.Bounds.Width() + 2 * TForm::kFrameWidth;
     const std::int32_t outerTop = seen.Bounds.Top - TForm::kFrameWidth - TForm::kCaptionHeight;
-    const std::int32_t outerHeight = seen.Bounds.Height() + 2 * TForm::kFrameWidth + TForm::kCaptionHeight;
+    const std::int32_t outerHeight =
+        seen.Bounds.Height() + 2 * TForm::kFrameWidth + TForm::kCaptionHeight;
     EXPECT_LE(std::abs(outerLeft * 2 + outerWidth - 800), 1);
     EXPECT_LE(std::abs(outerTop * 2 + outerHeight - 600), 1);
     EXPECT_TRUE(Backend->WindowIds().empty()) << "the dialog's window is gone once it returns";
@@ -119,10 +123,11 @@ TEST_F(UiTest, TheMainFormTakesNoInputWhileADialogIsOpen) {
 
 TEST_F(UiTest, ARecorderTakesTheDialogsAndPutsBackTheHandlerBefore) {
   std::vector<std::string> outer;
-  TDialogHandler previous = SetDialogHandler([&](const std::string& text, TMsgDlgType, TMsgDlgButtons) {
-    outer.push_back(text);
-    return static_cast<int>(mrCancel);
-  });
+  TDialogHandler previous =
+      SetDialogHandler([&](const std::string& text, TMsgDlgType, TMsgDlgButtons) {
+        outer.push_back(text);
+        return static_cast<int>(mrCancel);
+      });
   {
     TDialogRecorder recorder;
     EXPECT_EQ(MessageDlg("one", mtError, {mbOK}, 0), mrOk);
@@ -133,4 +138,18 @@ TEST_F(UiTest, ARecorderTakesTheDialogsAndPutsBackTheHandlerBefore) {
   EXPECT_EQ(MessageDlg("three", mtError, {mbOK}, 0), mrCancel);
   EXPECT_EQ(outer, (std::vector<std::string>{"three"}));
   SetDialogHandler(previous);
+}
+
+TEST_F(UiTest, ShowExceptionCaptionsTheErrorBoxWithTheTitle) {
+  Application->SetTitle("Gaugedemo");
+  TSeen seen;
+  std::string text;
+  WatchDialog(*Backend, seen, [&text](THeadlessBackend& b, TSeen&) {
+    if (auto* box = dynamic_cast<TMessageForm*>(Application->ActiveForm())) text = box->Text();
+    b.InjectKey(vk::Return);
+  });
+  Application->ShowException(EConvertError("Invalid value"));
+  EXPECT_EQ(seen.Title, "Gaugedemo");
+  EXPECT_EQ(text, "Invalid value.");
+  EXPECT_EQ(seen.IconPixel, 0xD02020u);
 }

@@ -10,7 +10,8 @@ struct TFocusForm {
 
 // Created in another order than the tab order, which is set afterwards.
 TFocusForm MakeFocusForm(TForm* form, std::vector<std::string>* log) {
-  TFocusForm f{form, new TProbe(form, log, "first"), new TProbe(form, log, "middle"), new TProbe(form, log, "last")};
+  TFocusForm f{form, new TProbe(form, log, "first"), new TProbe(form, log, "middle"),
+               new TProbe(form, log, "last")};
   f.Last->SetParent(form);
   f.Middle->SetParent(form);
   f.First->SetParent(form);
@@ -25,13 +26,6 @@ TFocusForm MakeFocusForm(TForm* form, std::vector<std::string>* log) {
   return f;
 }
 
-TBackendEvent Key(TBackendEventKind kind, std::uint16_t key, std::uint32_t shift = 0) {
-  TBackendEvent e;
-  e.Kind = kind;
-  e.Key = key;
-  e.Shift = shift;
-  return e;
-}
 }  // namespace
 
 TEST_F(UiTest, ActivationFocusesTheFirstTabStopAndTabSkipsAWindowThatIsNoTabStop) {
@@ -55,9 +49,12 @@ TEST_F(UiTest, ActivationFocusesTheFirstTabStopAndTabSkipsAWindowThatIsNoTabStop
     EXPECT_TRUE(s.expected->Focused());
     EXPECT_FALSE(f.Middle->Focused());
   }
-  // The focus moved by messages: the one losing it hears first.
-  const std::vector<std::string> first4(log.begin(), log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), "first:killfocus"), log.end());
+  // The focus moved by messages, the one losing it hearing first.
+  const auto kill = std::find(log.begin(), log.end(), "first:killfocus");
+  const auto set = std::find(log.begin(), log.end(), "last:setfocus");
+  ASSERT_NE(kill, log.end());
+  ASSERT_NE(set, log.end());
+  EXPECT_LT(kill, set);
   EXPECT_EQ(std::count(log.begin(), log.end(), "middle:setfocus"), 0);
 }
 
@@ -109,9 +106,13 @@ class TMouseLog : public TCustomControl {
       : TCustomControl(owner), FLog(log), FName(std::move(name)) {}
 
  protected:
-  void MouseDown(TMouseButton, TShiftState, std::int32_t x, std::int32_t y) override { Log("down", x, y); }
+  void MouseDown(TMouseButton, TShiftState, std::int32_t x, std::int32_t y) override {
+    Log("down", x, y);
+  }
   void MouseMove(TShiftState, std::int32_t x, std::int32_t y) override { Log("move", x, y); }
-  void MouseUp(TMouseButton, TShiftState, std::int32_t x, std::int32_t y) override { Log("up", x, y); }
+  void MouseUp(TMouseButton, TShiftState, std::int32_t x, std::int32_t y) override {
+    Log("up", x, y);
+  }
 
  private:
   void Log(const char* what, std::int32_t x, std::int32_t y) {
@@ -144,6 +145,7 @@ TEST_F(UiTest, TheControlPressedKeepsTheMouseUntilTheButtonIsReleased) {
   mouse(TBackendEventKind::MouseUp, 15, 3);
   mouse(TBackendEventKind::MouseMove, 15, 3);
   Application->ProcessMessages();
-  EXPECT_EQ(log, (std::vector<std::string>{"a:down@2,2", "a:move@14,2", "a:up@14,2", "b:move@2,2"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a:down@2,2", "a:move@14,2", "a:up@14,2", "b:move@2,2"}));
   EXPECT_FALSE(Backend->MouseCaptured());
 }

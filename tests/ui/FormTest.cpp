@@ -9,9 +9,10 @@ TEST_F(UiTest, WidthAndHeightIncludeTheFrameAndTheWindowGetsTheClientArea) {
   form->Show();
   const auto* w = Backend->Window(form->WindowId());
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->ScreenBounds, Bounds(424 + TForm::kFrameWidth, 288 + TForm::kFrameWidth + TForm::kCaptionHeight,
-                                    460 - 2 * TForm::kFrameWidth,
-                                    451 - 2 * TForm::kFrameWidth - TForm::kCaptionHeight));
+  EXPECT_EQ(
+      w->ScreenBounds,
+      Bounds(424 + TForm::kFrameWidth, 288 + TForm::kFrameWidth + TForm::kCaptionHeight,
+             460 - 2 * TForm::kFrameWidth, 451 - 2 * TForm::kFrameWidth - TForm::kCaptionHeight));
   // The border margin shows the form's colour.
   EXPECT_EQ(Pixel(form, 0, 0), Px(clBtnFace));
 

@@ -1,15 +1,17 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "graphics/Bitmap.h"
 #include "ui/ControlCapture.h"
 #include "ui/GraphicControl.h"
-#include "graphics/Bitmap.h"
 
 namespace {
 
-TProbe* AddProbe(TWinControl* parent, std::vector<std::string>* log, const std::string& name, TRect r) {
-  auto* p = new TProbe(parent->GetParentForm() ? static_cast<TComponent*>(parent->GetParentForm()) : parent,
-                       log, name);
+TProbe* AddProbe(TWinControl* parent, std::vector<std::string>* log, const std::string& name,
+                 TRect r) {
+  auto* p = new TProbe(
+      parent->GetParentForm() ? static_cast<TComponent*>(parent->GetParentForm()) : parent, log,
+      name);
   p->SetParent(parent);
   p->SetBoundsRect(r);
   return p;
@@ -28,7 +30,8 @@ void ExpectPicture(const THeadlessBackend& b, const TForm& form, std::uint32_t b
         if (r.Contains({x, y})) want = c;
       const std::uint32_t got = b.PresentedPixel(form.WindowId(), x, y);
       if (got != want && ++wrong <= 5)
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want " << want;
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", want "
+                      << want;
     }
   EXPECT_EQ(wrong, 0);
 }
@@ -112,8 +115,8 @@ TEST_F(UiTest, ChildWindowsClipTheirParentAndAreKeptInsideIt) {
   TProbe* child = AddProbe(parent, &log, "child", Bounds(9, 4, 10, 10));
   child->PaintColor = clLime;
   form->Show();
-  const std::vector<std::pair<TRect, std::uint32_t>> picture = {
-      {Bounds(2, 2, 14, 8), Px(clRed)}, {Rect(11, 6, 16, 10), Px(clLime)}};
+  const std::vector<std::pair<TRect, std::uint32_t>> picture = {{Bounds(2, 2, 14, 8), Px(clRed)},
+                                                                {Rect(11, 6, 16, 10), Px(clLime)}};
   ExpectPicture(*Backend, *form, Px(clWhite), picture);
 
   // The parent paints its whole area again; the child's pixels stay as they are.
@@ -130,7 +133,8 @@ class TLoggingForm : public TForm {
   using TForm::TForm;
   std::vector<const std::uint32_t*> EraseSurfaces;
   void Dispatch(TMessage& m) override {
-    if (m.Msg == WM_ERASEBKGND) EraseSurfaces.push_back(reinterpret_cast<HDC>(m.WParam)->Surface.Pixels);
+    if (m.Msg == WM_ERASEBKGND)
+      EraseSurfaces.push_back(reinterpret_cast<HDC>(m.WParam)->Surface.Pixels);
     TForm::Dispatch(m);
   }
 };
@@ -174,12 +178,14 @@ TEST_F(UiTest, ADoubleBufferedFormNeverErasesOnItsWindowSurface) {
     EXPECT_EQ(probe->EraseSurfaces.back(), window);
     // Border margin and background in the form's colour, the windowless child drawn, the
     // child window untouched by the copy of the buffer.
-    ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
+    ExpectPicture(*Backend, *form, Px(clWhite),
+                  {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
 
     // Painting the form again leaves the child window's pixels alone.
     probe->PaintColor = clBlue;
     form->Repaint();
-    ExpectPicture(*Backend, *form, Px(clWhite), {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
+    ExpectPicture(*Backend, *form, Px(clWhite),
+                  {{Bounds(2, 2, 4, 3), Px(clYellow)}, {Bounds(9, 3, 6, 5), Px(clRed)}});
     delete form;
   }
 }

@@ -90,7 +90,8 @@ void THeadlessBackend::RaiseWindow(TBackendWindowId id) {
 TSurface THeadlessBackend::WindowSurface(TBackendWindowId id) {
   TWindowInfo* w = Find(id);
   if (!w || w->Pixels.empty()) return {};
-  return {w->Pixels.data(), w->ScreenBounds.Width(), w->ScreenBounds.Height(), w->ScreenBounds.Width()};
+  return {w->Pixels.data(), w->ScreenBounds.Width(), w->ScreenBounds.Height(),
+          w->ScreenBounds.Width()};
 }
 
 TSurface THeadlessBackend::PresentedSurface(TBackendWindowId id) {
@@ -100,7 +101,8 @@ TSurface THeadlessBackend::PresentedSurface(TBackendWindowId id) {
           w->ScreenBounds.Width()};
 }
 
-std::uint32_t THeadlessBackend::PresentedPixel(TBackendWindowId id, std::int32_t x, std::int32_t y) const {
+std::uint32_t THeadlessBackend::PresentedPixel(TBackendWindowId id, std::int32_t x,
+                                               std::int32_t y) const {
   const TWindowInfo* w = Window(id);
   if (!w || !w->ScreenBounds.Offset(-w->ScreenBounds.Left, -w->ScreenBounds.Top).Contains({x, y}))
     return 0;
@@ -129,9 +131,7 @@ std::vector<THeadlessBackend::TPresentRecord> THeadlessBackend::PresentLog() con
 
 void THeadlessBackend::ClearPresentLog() { FLogStart = FPresentCount; }
 
-void THeadlessBackend::Inject(const TBackendEvent& event) {
-  FEvents.push_back(event);
-}
+void THeadlessBackend::Inject(const TBackendEvent& event) { FEvents.push_back(event); }
 
 void THeadlessBackend::InjectKey(std::uint16_t key, std::uint32_t shift, TBackendWindowId window) {
   TBackendEvent e;
