@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
+#include "CopyFloor.h"
+#include "DemoGauge.h"
 #include "gauge/uUserColorGauge.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
@@ -23,20 +22,7 @@ class TBenchGauge : public TUserColorGauge {
 // The demo's gauge: its stored properties and progress 57, at the given size.
 void MakeDemoGauge(TBenchGauge& g, std::int32_t w, std::int32_t h) {
   g.SetBounds(0, 0, w, h);
-  g.SetMaxValue(100);
-  g.SetForeColor(ColorOf(16096582));
-  g.SetForeTextColor(clWhite);
-  g.SetBackColor(ColorOf(14737632));
-  g.SetBackTextColor(clGreen);
-  g.SetBevelLTColor(ColorOf(10070188));
-  g.SetBevelRBColor(clWhite);
-  TFont* f = g.GGPercentFont();
-  f->SetName("돋움");
-  f->SetHeight(-27);
-  f->SetColor(clWindowText);
-  f->SetCharset(HANGEUL_CHARSET);
-  f->SetPitch(fpVariable);
-  f->SetStyle({fsBold, fsItalic});
+  ApplyDemoProperties(g);
   g.SetProgress(57);
 }
 
@@ -68,16 +54,7 @@ BENCHMARK(BM_GaugePaint)
 
 // The copy floor at the sizes of the sweep that BM_CopyFloor (beside the canvas benchmarks)
 // does not measure: one plain memory copy of the control's bytes.
-void BM_CopyFloorSweep(benchmark::State& state) {
-  const auto bytes = static_cast<std::size_t>(state.range(0) * state.range(1) * 4);
-  std::vector<std::uint8_t> src(bytes, 0x5A), dst(bytes);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), bytes);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-}
+void BM_CopyFloorSweep(benchmark::State& state) { MeasureCopyFloor(state); }
 BENCHMARK(BM_CopyFloorSweep)
     ->Args({802, 100})
     ->Args({1604, 200})

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
+#include "CopyFloor.h"
+#include "DemoBevel.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
@@ -44,16 +43,7 @@ void BM_BitBlt(benchmark::State& state) {
 BENCHMARK(BM_BitBlt)->Args({401, 50});
 
 // The floor that a paint is measured against: one plain memory copy of the same byte count.
-void BM_CopyFloor(benchmark::State& state) {
-  const auto bytes = static_cast<std::size_t>(state.range(0) * state.range(1) * 4);
-  std::vector<std::uint8_t> src(bytes, 0x5A), dst(bytes);
-  for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), bytes);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-}
+void BM_CopyFloor(benchmark::State& state) { MeasureCopyFloor(state); }
 BENCHMARK(BM_CopyFloor)->Args({401, 50});
 
 // The canvas work of one two-bitmap gauge paint of the demo's size (bar at 57 %, the centred
@@ -89,14 +79,7 @@ void BM_TwoBitmapPaint(benchmark::State& state) {
     b.TextRect(r, tx, ty, "57%");
     BitBlt(target.Canvas()->Handle(), 1, 1, 227, 48, f.Handle(), 0, 0, SRCCOPY);
     BitBlt(target.Canvas()->Handle(), 228, 1, 172, 48, b.Handle(), 227, 0, SRCCOPY);
-    TCanvas& c = *target.Canvas();
-    c.Pen()->SetColor(clWhite);
-    c.MoveTo(0, 49);
-    c.LineTo(0, 0);
-    c.LineTo(400, 0);
-    c.Pen()->SetColor(clBlack);
-    c.LineTo(400, 49);
-    c.LineTo(-1, 49);
+    DrawDemoBevel(*target.Canvas());
     benchmark::DoNotOptimize(target.ScanLine(0));
     benchmark::ClobberMemory();
   }

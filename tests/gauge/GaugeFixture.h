@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 
-#include "backend/headless/HeadlessBackend.h"
+#include "HeadlessTest.h"
 #include "gauge/uUserColorGauge.h"
 #include "graphics/Bitmap.h"
-#include "ui/Application.h"
 #include "ui/ControlCapture.h"
 #include "ui/Form.h"
 
@@ -27,24 +25,9 @@ class TCountingGauge : public TUserColorGauge {
   }
 };
 
-// Every test gets a fresh headless backend and application object; forms belong to the
-// application and go with it.
-class GaugeTest : public ::testing::Test {
+// The gauge tests' fixture: the headless set-up, with helpers that put a gauge on a form.
+class GaugeTest : public HeadlessTest {
  protected:
-  void SetUp() override {
-    auto backend = std::make_unique<THeadlessBackend>();
-    Backend = backend.get();
-    SetCurrentBackend(std::move(backend));
-    FSavedApplication = Application;
-    FApplication = std::make_unique<TApplication>(nullptr);
-    Application = FApplication.get();
-  }
-  void TearDown() override {
-    FApplication.reset();
-    Application = FSavedApplication;
-    SetCurrentBackend(CreateHeadlessBackend());
-  }
-
   // A white form with room for a w x h gauge at (3, 2), so that the gauge's origin on the
   // form's surface is not (0, 0).
   TForm* MakeForm(std::int32_t w, std::int32_t h) {
@@ -64,10 +47,4 @@ class GaugeTest : public ::testing::Test {
     form->Show();
     return gauge;
   }
-
-  THeadlessBackend* Backend = nullptr;
-
- private:
-  TApplication* FSavedApplication = nullptr;
-  std::unique_ptr<TApplication> FApplication;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoGauge.h"
 #include "GaugeFixture.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
@@ -14,24 +15,6 @@ namespace {
 
 constexpr std::int32_t kMin = -2147483647;
 constexpr std::int32_t kMax = 2147483647;
-
-// The stored properties of the demo's gauge.
-void ApplyDemoProperties(TUserColorGauge& g) {
-  g.SetMaxValue(100);
-  g.SetForeColor(ColorOf(16096582));
-  g.SetForeTextColor(clWhite);
-  g.SetBackColor(ColorOf(14737632));
-  g.SetBackTextColor(clGreen);
-  g.SetBevelLTColor(ColorOf(10070188));
-  g.SetBevelRBColor(clWhite);
-  TFont* f = g.GGPercentFont();
-  f->SetName("돋움");
-  f->SetHeight(-27);
-  f->SetColor(clWindowText);
-  f->SetCharset(HANGEUL_CHARSET);
-  f->SetPitch(fpVariable);
-  f->SetStyle({fsBold, fsItalic});
-}
 
 std::int32_t Inner(std::int32_t extent, const TUserColorGauge& g) {
   return extent - 2 * g.GGBevelWidth();

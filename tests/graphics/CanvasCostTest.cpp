@@ -1,29 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
+#include "DemoBevel.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/Surface.h"
 
-// Counts every allocation in this test program, so that a test can show that the canvas state
-// changes a paint repeats allocate nothing.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// This program counts every allocation, so that a test can show that the canvas state changes
+// a paint repeats allocate nothing.
 
 namespace {
 
@@ -46,13 +30,7 @@ void PaintOnce(TBitmap& fore, TBitmap& back, TBitmap& target, const TFont& font)
   BitBlt(target.Canvas()->Handle(), 1, 1, 227, 48, fore.Canvas()->Handle(), 0, 0, SRCCOPY);
   BitBlt(target.Canvas()->Handle(), 228, 1, 172, 48, back.Canvas()->Handle(), 227, 0, SRCCOPY);
   TCanvas& c = *target.Canvas();
-  c.Pen()->SetColor(clWhite);
-  c.MoveTo(0, 49);
-  c.LineTo(0, 0);
-  c.LineTo(400, 0);
-  c.Pen()->SetColor(clBlack);
-  c.LineTo(400, 49);
-  c.LineTo(-1, 49);
+  DrawDemoBevel(c);
   TCanvasStateSaver saver(c);
   c.SetClipRect(Rect(0, 0, 10, 10));
 }

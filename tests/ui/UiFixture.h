@@ -2,35 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backend/headless/HeadlessBackend.h"
+#include "HeadlessTest.h"
 #include "graphics/Canvas.h"
 #include "graphics/Color.h"
-#include "ui/Application.h"
 #include "ui/CustomControl.h"
 #include "ui/Form.h"
 
-// Every test gets a fresh headless backend and its own application object, so no state leaks
-// from one test into the next.
-class UiTest : public ::testing::Test {
+// The window layer tests' fixture: the headless set-up, with helpers for forms and their
+// presented pixels.
+class UiTest : public HeadlessTest {
  protected:
-  void SetUp() override {
-    auto backend = std::make_unique<THeadlessBackend>();
-    Backend = backend.get();
-    SetCurrentBackend(std::move(backend));
-    FSavedApplication = Application;
-    FApplication = std::make_unique<TApplication>(nullptr);
-    Application = FApplication.get();
-  }
-  void TearDown() override {
-    FApplication.reset();
-    Application = FSavedApplication;
-    SetCurrentBackend(CreateHeadlessBackend());
-  }
-
   // A form whose window area is exactly w x h (no border margin unless asked for).
   TForm* MakeForm(std::int32_t w, std::int32_t h, std::int32_t borderWidth = 0) {
     auto* form = new TForm(Application);
@@ -44,12 +28,6 @@ class UiTest : public ::testing::Test {
   std::uint32_t Pixel(const TForm* form, std::int32_t x, std::int32_t y) const {
     return Backend->PresentedPixel(form->WindowId(), x, y);
   }
-
-  THeadlessBackend* Backend = nullptr;
-
- private:
-  TApplication* FSavedApplication = nullptr;
-  std::unique_ptr<TApplication> FApplication;
 };
 
 // A windowed control that logs the messages it gets and fills itself with one colour when it
