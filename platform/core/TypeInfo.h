@@ -285,7 +285,7 @@ TClassInfo::TCreator CreatorOf() {
 #define METHODS(...) std::vector<TMethodInfo>{__VA_ARGS__}
 #define PUBLISH_CLASS(Class, ParentClass, ...)                                         \
   const TClassInfo& Class::ClassInfo() {                                               \
-    using Self = Class;                                                                \
+    using Self [[maybe_unused]] = Class;                                               \
     static const TClassInfo info(#Class, &ParentClass::ClassInfo(), CreatorOf<Class>() \
                                      __VA_OPT__(, ) __VA_ARGS__);                      \
     return info;                                                                       \

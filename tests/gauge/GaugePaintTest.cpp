@@ -177,7 +177,9 @@ TEST_F(GaugeTest, PaintCopiesTheFillExtentFromTheForeImageAndTheRestFromTheBack)
     ASSERT_EQ(shown->Width(), c.W);
     ASSERT_EQ(shown->Height(), c.H);
     EXPECT_EQ(InnerMismatches(*gauge, *shown, c.Text, c.Fill), 0);
-    if (c.Bevel == 1) EXPECT_EQ(BevelMismatches(*gauge, *shown), 0);
+    if (c.Bevel == 1) {
+      EXPECT_EQ(BevelMismatches(*gauge, *shown), 0);
+    }
     delete gauge->Parent();
   }
 }
