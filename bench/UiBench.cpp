@@ -1,8 +1,6 @@
 // The window layer's cost: one Refresh of a 401 x 50 control through the layer on the
 // headless backend (invalidate, placement, erase message, paint message, present), against the
-// same control's bare Paint into a bitmap. Compiled in once the benchmark program links the
-// window layer.
-#ifdef PLATFORM_UI_LINKED
+// same control's bare Paint into a bitmap.
 
 #include <benchmark/benchmark.h>
 
@@ -74,5 +72,3 @@ void BM_UiBarePaint401x50(benchmark::State& state) {
 BENCHMARK(BM_UiBarePaint401x50);
 
 }  // namespace
-
-#endif
