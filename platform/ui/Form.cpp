@@ -204,6 +204,19 @@ void TForm::FocusControl(TWinControl* control) {
   if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<std::uintptr_t>(control));
   if (control && FFocusedControl == control)
     control->Perform(WM_SETFOCUS, reinterpret_cast<std::uintptr_t>(old));
+  UpdateTextInput();
+}
+
+void TForm::UpdateTextInput() {
+  if (!FWindowId) return;
+  TWinControl* focused = FFocusedControl;
+  if (!focused || !focused->WantsTextInput()) {
+    CurrentBackend().StopTextInput();
+    return;
+  }
+  const TRect caret = focused->CaretRect();
+  const TPoint at = focused->ClientToForm({caret.Left, caret.Top});
+  CurrentBackend().StartTextInput(FWindowId, caret.Offset(at.X - caret.Left, at.Y - caret.Top));
 }
 
 void TForm::SelectNext(bool goForward) {

@@ -108,6 +108,8 @@ class TForm : public TWinControl {
   void WMPaint(TWMPaint& m) override;
   void TextChanged() override;
   void FocusControl(TWinControl* control);
+  // Starts the input method for a focused text control at its caret, and stops it otherwise.
+  void UpdateTextInput();
 
  private:
   TRect ScreenClientRect() const;

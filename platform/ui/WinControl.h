@@ -42,6 +42,11 @@ class TWinControl : public TControl {
   void SetFocus();
   bool Focused() const;
 
+  // A text control takes text input while it has the focus: the input method composes only
+  // then, with its composition window at the caret (in client coordinates).
+  virtual bool WantsTextInput() const { return false; }
+  virtual TRect CaretRect() const { return {}; }
+
   // Paint the window's background and windowless children into an off-screen bitmap and copy
   // it to the surface in one step, so nothing shows half drawn.
   bool DoubleBuffered() const { return FDoubleBuffered; }

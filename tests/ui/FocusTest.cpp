@@ -149,3 +149,40 @@ TEST_F(UiTest, TheControlPressedKeepsTheMouseUntilTheButtonIsReleased) {
             (std::vector<std::string>{"a:down@2,2", "a:move@14,2", "a:up@14,2", "b:move@2,2"}));
   EXPECT_FALSE(Backend->MouseCaptured());
 }
+
+namespace {
+// A stand-in for a text control: it takes text input, with its caret at (3, 1) of its client
+// area.
+class TTextProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  bool WantsTextInput() const override { return true; }
+  TRect CaretRect() const override { return Bounds(3, 1, 1, 2); }
+};
+}  // namespace
+
+TEST_F(UiTest, TheInputMethodRunsOnlyWhileATextControlHasTheFocusWithItsWindowAtTheCaret) {
+  TForm* form = MakeForm(30, 10);
+  auto* button = new TProbe(form, nullptr, "button");
+  auto* text = new TTextProbe(form, nullptr, "text");
+  for (TProbe* c : {button, static_cast<TProbe*>(text)}) {
+    c->SetParent(form);
+    c->SetTabStop(true);
+  }
+  button->SetBounds(0, 0, 4, 4);
+  text->SetBounds(10, 2, 8, 4);
+  form->Show();
+  ASSERT_TRUE(button->Focused());
+  EXPECT_FALSE(Backend->TextInputActive());
+
+  Backend->InjectKey(vk::Tab, 0);
+  Application->ProcessMessages();
+  ASSERT_TRUE(text->Focused());
+  EXPECT_TRUE(Backend->TextInputActive());
+  EXPECT_EQ(Backend->TextInputRect(), Bounds(13, 3, 1, 2));
+
+  Backend->InjectKey(vk::Tab, 0);
+  Application->ProcessMessages();
+  EXPECT_TRUE(button->Focused());
+  EXPECT_FALSE(Backend->TextInputActive());
+}
