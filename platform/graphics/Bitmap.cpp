@@ -16,7 +16,22 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 }  // namespace
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) { FCanvas->Bind(Surface()); }
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) { BindCanvas(); }
+
+void TBitmap::BindCanvas() {
+  FCanvas->Bind(PixelSurface());
+  FCanvas->SetSoleWriter(true);
+}
+
+std::uint32_t* TBitmap::ScanLine(std::int32_t y) {
+  FCanvas->SetSoleWriter(false);
+  return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
+}
+
+TSurface TBitmap::Surface() {
+  FCanvas->SetSoleWriter(false);
+  return PixelSurface();
+}
 
 TBitmap::~TBitmap() = default;
 
@@ -39,13 +54,14 @@ void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
   const std::int32_t keepW = std::min(w, FWidth);
   const std::int32_t keepH = std::min(h, FHeight);
   for (std::int32_t y = 0; y < keepH; ++y)
-    std::copy_n(ScanLine(y), keepW, pixels.data() + static_cast<std::size_t>(y) * w);
+    std::copy_n(FPixels.data() + static_cast<std::size_t>(y) * FWidth, keepW,
+                pixels.data() + static_cast<std::size_t>(y) * w);
 
   FPixels = std::move(pixels);
   FWidth = w;
   FHeight = h;
   // The old buffer is gone, so the canvas must draw on the new one, clipped to its new size.
-  FCanvas->Bind(Surface());
+  BindCanvas();
 }
 
 void TBitmap::Assign(const TPersistent* source) {
@@ -54,6 +70,7 @@ void TBitmap::Assign(const TPersistent* source) {
   if (bitmap == this) return;
   SetSize(bitmap->FWidth, bitmap->FHeight);
   std::copy(bitmap->FPixels.begin(), bitmap->FPixels.end(), FPixels.begin());
+  BindCanvas();  // what the canvas knew of the pixels is out of date
 }
 
 std::vector<std::uint8_t> TBitmap::GetStoredBinary() const {

@@ -28,13 +28,13 @@ class TBitmap : public TPersistent {
   void SetSize(std::int32_t w, std::int32_t h);
 
   TCanvas* Canvas() const { return FCanvas.get(); }
-  std::uint32_t* ScanLine(std::int32_t y) {
-    return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
-  }
+  // Whoever takes the pixels may write them behind the canvas's back, so from then on the
+  // canvas no longer counts on knowing what they hold.
+  std::uint32_t* ScanLine(std::int32_t y);
   const std::uint32_t* ScanLine(std::int32_t y) const {
     return FPixels.data() + static_cast<std::size_t>(y) * FWidth;
   }
-  TSurface Surface() { return {FPixels.data(), FWidth, FHeight, FWidth}; }
+  TSurface Surface();
 
   void Assign(const TPersistent* source) override;
   // Stored in form files as a PNG image.
@@ -43,6 +43,9 @@ class TBitmap : public TPersistent {
   void SetStoredBinary(std::span<const std::uint8_t> data) override;
 
  private:
+  TSurface PixelSurface() { return {FPixels.data(), FWidth, FHeight, FWidth}; }
+  void BindCanvas();
+
   std::int32_t FWidth = 0;
   std::int32_t FHeight = 0;
   std::vector<std::uint32_t> FPixels;

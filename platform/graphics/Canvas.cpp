@@ -51,11 +51,25 @@ void TCanvas::FillSurfaceRect(TRect deviceRect, std::uint32_t pixel) {
   // The rectangle is already clipped, so it lies inside the surface. Rows that are contiguous
   // in memory (a whole bitmap) are one run.
   if (deviceRect.IsEmpty()) return;
+  const bool whole = deviceRect == FDC.Surface.Bounds();
+  if (whole && FSoleWriter && FWholePixel == pixel && FWholeAt == FDC.Writes) return;
   const auto width = static_cast<std::size_t>(deviceRect.Width());
-  if (width == static_cast<std::size_t>(FDC.Surface.Stride))
-    return FillPixels(FDC.Surface.Row(deviceRect.Top), width * deviceRect.Height(), pixel);
-  for (std::int32_t y = deviceRect.Top; y < deviceRect.Bottom; ++y)
-    FillPixels(FDC.Surface.Row(y) + deviceRect.Left, width, pixel);
+  if (width == static_cast<std::size_t>(FDC.Surface.Stride)) {
+    FillPixels(FDC.Surface.Row(deviceRect.Top), width * deviceRect.Height(), pixel);
+  } else {
+    for (std::int32_t y = deviceRect.Top; y < deviceRect.Bottom; ++y)
+      FillPixels(FDC.Surface.Row(y) + deviceRect.Left, width, pixel);
+  }
+  ++FDC.Writes;
+  if (whole) {
+    FWholePixel = pixel;
+    FWholeAt = FDC.Writes;
+  }
+}
+
+void TCanvas::SetSoleWriter(bool on) {
+  FSoleWriter = on;
+  FWholePixel.reset();
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -168,6 +182,7 @@ void TCanvas::TextRect(const TRect& r, std::int32_t x, std::int32_t y, std::stri
 void TCanvas::DrawText(std::int32_t x, std::int32_t y, std::string_view text,
                        const TRect& deviceClip) {
   if (text.empty() || deviceClip.IsEmpty()) return;
+  ++FDC.Writes;
   FFont->Face().Draw(FDC.Surface, deviceClip, Saturate(std::int64_t{x} + FDC.Origin.X),
                      Saturate(std::int64_t{y} + FDC.Origin.Y), text, ColorToPixel(FFont->Color()));
 }
@@ -191,10 +206,12 @@ void TCanvas::Plot(std::int32_t x, std::int32_t y, std::uint32_t pixel) {
   const std::int64_t dx = std::int64_t{x} + FDC.Origin.X, dy = std::int64_t{y} + FDC.Origin.Y;
   const TRect& c = FDC.Clip;
   if (dx < c.Left || dx >= c.Right || dy < c.Top || dy >= c.Bottom) return;
+  ++FDC.Writes;
   FDC.Surface.Row(static_cast<std::int32_t>(dy))[dx] = pixel;
 }
 
 void TCanvas::Bind(const TSurface& surface) {
+  SetSoleWriter(false);
   FDC.Surface = surface;
   FDC.Origin = {};
   FDC.Clip = surface.Bounds();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ class TCanvas : public TPersistent {
   // (0, 0) and the clip to the whole surface; SetClipRect reads the origin in force, so set the
   // origin first.
   void Bind(const TSurface& surface);
+  // Tells the canvas that it is the only writer of its surface's pixels, as a bitmap's own
+  // canvas is until someone takes the pixels. Then it knows when the whole surface holds one
+  // colour and skips a fill that would change nothing (the opaque fill of a TextRect right
+  // after a FillRect of the same colour). Bind ends it.
+  void SetSoleWriter(bool on);
   void SetOrigin(TPoint origin);
   TPoint Origin() const { return FDC.Origin; }
   void SetClipRect(const TRect& logicalClip);
@@ -93,6 +99,9 @@ class TCanvas : public TPersistent {
   std::unique_ptr<TFont> FFont;
   TPoint FPenPos;
   std::vector<TDeviceContext> FSaved;
+  bool FSoleWriter = false;
+  std::optional<std::uint32_t> FWholePixel;  // the colour the whole surface holds, when known
+  std::uint64_t FWholeAt = 0;                 // FDC.Writes when it was filled so
 };
 
 // Saves a canvas's origin and clip for a scope.

@@ -23,6 +23,7 @@ bool BitBlt(HDC dst, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_
   const std::int64_t bottom =
       std::min({dy + h, std::int64_t{dst->Clip.Bottom}, src->Surface.Height - offY});
   if (left >= right || top >= bottom) return true;
+  ++dst->Writes;
 
   const auto cols = static_cast<std::size_t>(right - left);
   const auto rows = static_cast<std::int32_t>(bottom - top);

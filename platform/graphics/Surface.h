@@ -24,6 +24,9 @@ struct TDeviceContext {
   TSurface Surface;
   TPoint Origin;
   TRect Clip;  // always within Surface.Bounds()
+  // Bumped by every write through this context, BitBlt's included, so that a canvas can tell
+  // whether its surface changed since it last filled it whole.
+  mutable std::uint64_t Writes = 0;
 };
 using HDC = const TDeviceContext*;
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
+
+// A bitmap's canvas skips a fill of the whole bitmap when the bitmap already holds just that
+// colour. These tests show that every way of writing the pixels in between makes the next fill
+// happen, so a skipped fill never leaves stale pixels.
+namespace {
+
+constexpr std::uint32_t kRed = 0x00FF0000;
+
+TBitmap& FilledRed(TBitmap& b) {
+  b.SetSize(6, 4);
+  b.Canvas()->Brush()->SetColor(clRed);
+  b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+  return b;
+}
+
+int PixelsNotRed(const TBitmap& b) {
+  int n = 0;
+  for (std::int32_t y = 0; y < b.Height(); ++y)
+    for (std::int32_t x = 0; x < b.Width(); ++x) n += b.ScanLine(y)[x] != kRed;
+  return n;
+}
+
+TEST(CanvasWholeFill, EveryWriteInBetweenMakesTheNextWholeFillHappen) {
+  TBitmap other;
+  other.SetSize(6, 4);  // white
+  struct Row {
+    const char* what;
+    std::function<void(TBitmap&)> write;
+  };
+  const Row rows[] = {
+      {"SetPixel", [](TBitmap& b) { b.Canvas()->SetPixel(2, 1, clBlue); }},
+      {"LineTo",
+       [](TBitmap& b) {
+         b.Canvas()->MoveTo(0, 0);
+         b.Canvas()->LineTo(5, 3);
+       }},
+      {"a partial fill",
+       [](TBitmap& b) {
+         b.Canvas()->Brush()->SetColor(clBlue);
+         b.Canvas()->FillRect(Rect(1, 1, 3, 3));
+         b.Canvas()->Brush()->SetColor(clRed);
+       }},
+      {"TextOut with a clear brush",
+       [](TBitmap& b) {
+         b.Canvas()->Brush()->SetStyle(bsClear);
+         b.Canvas()->Font()->SetColor(clBlue);
+         b.Canvas()->TextOut(0, -2, "W");
+         b.Canvas()->Brush()->SetStyle(bsSolid);
+       }},
+      {"BitBlt into its handle",
+       [&](TBitmap& b) { BitBlt(b.Canvas()->Handle(), 0, 0, 3, 3, other.Canvas()->Handle(), 0, 0, SRCCOPY); }},
+      {"Draw", [&](TBitmap& b) { b.Canvas()->Draw(2, 2, other); }},
+      {"a ScanLine write", [](TBitmap& b) { b.ScanLine(3)[5] = 0x123456; }},
+      {"another canvas on its surface",
+       [](TBitmap& b) {
+         TCanvas c;
+         c.Bind(b.Surface());
+         c.SetPixel(0, 0, clBlue);
+       }},
+      {"Assign", [&](TBitmap& b) { b.Assign(&other); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TBitmap b;
+    FilledRed(b);
+    r.write(b);
+    ASSERT_GT(PixelsNotRed(b), 0) << "the row must write something";
+    b.Canvas()->Brush()->SetColor(clRed);
+    b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+    EXPECT_EQ(PixelsNotRed(b), 0);
+  }
+}
+
+TEST(CanvasWholeFill, ARepeatedFillOfTheSameColourWritesNothing) {
+  TBitmap b;
+  FilledRed(b);
+  const std::uint64_t writes = b.Canvas()->Handle()->Writes;
+  b.Canvas()->TextRect(Rect(0, 0, 6, 4), 0, 0, "");  // its opaque fill changes nothing
+  b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+  EXPECT_EQ(b.Canvas()->Handle()->Writes, writes);
+  b.Canvas()->Brush()->SetColor(clBlue);  // another colour is filled
+  b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+  EXPECT_GT(b.Canvas()->Handle()->Writes, writes);
+  EXPECT_EQ(b.ScanLine(0)[0], 0x000000FFu);
+}
+
+}  // namespace
