@@ -1,0 +1,43 @@
+// formtool: a command-line host for form files on the headless backend.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ToolCommands.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: formtool render FILE.form OUT.png   render the form to a PNG image\n"
+    "       formtool write FILE.form            write the form back to standard output\n"
+    "       formtool props CLASS                list a class's published properties\n"
+    "       formtool palette PACKAGE.so [ENTRY] list what a package registers\n"
+    "                                           (ENTRY defaults to uUserColorGauge_Register)\n";
+
+int Usage() {
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The tool never opens a real window, whatever display there is, and a dialog raised while a
+  // file loads (a setter rejecting a value) becomes one line on standard error instead of a
+  // modal box that nobody could answer.
+  SetCurrentBackend(std::make_unique<THeadlessBackend>());
+  SetDialogHandler(StandardErrorDialogHandler());
+
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  if (command == "render" && argc == 4) return RenderCommand(argv[2], argv[3]);
+  if (command == "write" && argc == 3) return WriteCommand(argv[2]);
+  if (command == "props" && argc == 3) return PropsCommand(argv[2]);
+  if (command == "palette" && (argc == 3 || argc == 4))
+    return PaletteCommand(argv[2], argc == 4 ? argv[3] : "uUserColorGauge_Register");
+  return Usage();
+}

@@ -1,0 +1,51 @@
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ToolCommands.h"
+#include "core/Exceptions.h"
+#include "core/TypeInfo.h"
+#include "designer/ComponentPalette.h"
+
+int PaletteCommand(const std::string& packagePath, const std::string& entry) {
+  // The package stays loaded until the tool ends, as a designer keeps an installed package;
+  // unloading it would leave the registry holding its class information.
+  void* package = dlopen(packagePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!package) {
+    std::fprintf(stderr, "formtool: %s\n", dlerror());
+    return 1;
+  }
+  using TRegisterEntry = void (*)();
+  auto reg = reinterpret_cast<TRegisterEntry>(dlsym(package, entry.c_str()));
+  if (!reg) {
+    std::fprintf(stderr, "formtool: %s has no entry %s\n", packagePath.c_str(), entry.c_str());
+    return 1;
+  }
+  TComponentPalette palette;
+  try {
+    reg();
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "formtool: %s: %s\n", packagePath.c_str(), e.Message().c_str());
+    return 1;
+  }
+  // One line a page, in the order the pages first came, with its classes in registration order.
+  std::vector<std::string> pages;
+  for (const auto& e : palette.Entries()) {
+    bool seen = false;
+    for (const std::string& p : pages) seen = seen || SameText(p, e.Page);
+    if (!seen) pages.push_back(e.Page);
+  }
+  for (const std::string& page : pages) {
+    std::string line = page + ":";
+    const char* separator = " ";
+    for (const TClassInfo* c : palette.Page(page)) {
+      line += separator;
+      line += c->Name();
+      separator = ", ";
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  return 0;
+}

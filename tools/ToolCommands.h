@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The subcommands of formtool. Each writes its result to standard output and its errors to
+// standard error, and returns the process's exit status: 0 on success, 1 on failure.
+
+// Reads a form file, shows the form on the headless backend, lets it paint and saves what its
+// window presents (the client area with the border margin) as a PNG image.
+int RenderCommand(const std::string& formPath, const std::string& pngPath);
+
+// Reads a form file and writes it back to standard output.
+int WriteCommand(const std::string& formPath);
+
+// Lists a class's published properties in published order: name, kind, storage default.
+int PropsCommand(const std::string& className);
+
+// Loads a package, calls its registration entry with a palette installed and prints each page
+// with the classes it received.
+int PaletteCommand(const std::string& packagePath, const std::string& entry);
