@@ -41,15 +41,16 @@ void TBitmap::SetHeight(std::int32_t h) { SetSize(FWidth, h); }
 
 void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
   if (w == FWidth && h == FHeight) return;
-  const std::string size = std::to_string(w) + " x " + std::to_string(h);
+  auto size = [&] { return std::to_string(w) + " x " + std::to_string(h); };
   if (w < 0 || h < 0 || std::int64_t{w} * h > kMaxImagePixels)
-    throw EOutOfResources("Cannot make a bitmap of " + size + " pixels: the size is out of range");
+    throw EOutOfResources("Cannot make a bitmap of " + size() +
+                          " pixels: the size is out of range");
 
   std::vector<std::uint32_t> pixels;
   try {
     pixels.assign(static_cast<std::size_t>(w) * h, kWhite);
   } catch (const std::bad_alloc&) {
-    throw EOutOfResources("Not enough memory for a bitmap of " + size + " pixels");
+    throw EOutOfResources("Not enough memory for a bitmap of " + size() + " pixels");
   }
   const std::int32_t keepW = std::min(w, FWidth);
   const std::int32_t keepH = std::min(h, FHeight);
