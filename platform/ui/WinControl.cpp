@@ -17,10 +17,9 @@ TWinControl::~TWinControl() {
   if (FHandleAllocated) DestroyHandle();
   // A parent window takes its children with it; each leaves its owner's list on its own.
   while (!FControls.empty()) delete FControls.back();
-  if (TForm* form = GetParentForm(); form && form != static_cast<TControl*>(this)) {
-    if (form->FFocusedControl == this) form->FFocusedControl = nullptr;
-    if (form->FActiveControl == this) form->FActiveControl = nullptr;
-  }
+  // Leave the parent here, while this is still a window: by ~TControl the object is only a
+  // TControl, and the parent would keep it in its tab order and its form in the focus.
+  if (Parent()) Parent()->RemoveControl(this);
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {
