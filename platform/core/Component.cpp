@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "ClassRegistry.h"
 #include "Exceptions.h"
@@ -75,10 +76,12 @@ void TComponent::InsertComponent(TComponent* component) {
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  auto it = std::find(FComponents.begin(), FComponents.end(), component);
-  if (it == FComponents.end()) return;
+  // From the back: the owner's destructor and the form reader's undo destroy the newest first,
+  // which makes each removal constant time instead of a scan of the whole list.
+  auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+  if (it == FComponents.rend()) return;
   Notification(component, opRemove);
-  FComponents.erase(it);
+  FComponents.erase(std::next(it).base());
   component->FOwner = nullptr;
 }
 

@@ -8,6 +8,9 @@ namespace formlimits {
 
 // The whole file, in bytes.
 inline constexpr std::size_t kMaxFileSize = 16u * 1024 * 1024;
+// Component blocks in the whole file, root's not counted: each one is a component to create, to
+// destroy again when the read fails and to tear down with the form.
+inline constexpr int kMaxComponents = 10000;
 // Component blocks inside one another, the root's block counting as the first.
 inline constexpr int kMaxNesting = 32;
 // Parts of a property path (Font.Name has two), which is also how deep nested objects may go.

@@ -128,6 +128,9 @@ class TFormParser {
       if (depth >= formlimits::kMaxNesting)
         throw ReadError(start, "components nested deeper than " +
                                    std::to_string(formlimits::kMaxNesting) + " levels");
+      if (++FComponents > formlimits::kMaxComponents)
+        throw ReadError(start,
+                        "more than " + std::to_string(formlimits::kMaxComponents) + " components");
       TFormObject& child = obj.Children.emplace_back();
       child.Pos = start;
       child.ClassName = std::move(first);
@@ -376,6 +379,8 @@ class TFormParser {
   std::size_t FAt = 0;
   int FLine = 1;
   int FColumn = 1;
+  // The component blocks seen so far, root's not counted.
+  int FComponents = 0;
 };
 
 // The place of a byte offset, for an error found before parsing starts.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FormParser.h"
@@ -161,13 +162,17 @@ class TFormReader {
     }
   }
 
-  // Destroys what this read created, newest first. A component that another one destroyed on the
-  // way (a window destroying its child controls) has left root's list and is skipped.
+  // Destroys what this read created, newest first. Root's list holds them in creation order, so
+  // one walk from its back finds them all. A component that another one destroyed on the way (a
+  // window destroying its child controls) has left the list and is not met; the walk's index is
+  // pulled back to the shortened list, so that it stays linear.
   void Undo() {
-    for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) {
-      bool owned = false;
-      for (int i = 0; i < FRoot.ComponentCount() && !owned; ++i) owned = FRoot.Components(i) == *it;
-      if (owned) delete *it;
+    std::unordered_set<TComponent*> created(FCreated.begin(), FCreated.end());
+    for (int i = FRoot.ComponentCount(); i > 0 && !created.empty();) {
+      i = std::min(i, FRoot.ComponentCount()) - 1;
+      if (i < 0) break;
+      TComponent* c = FRoot.Components(i);
+      if (created.erase(c)) delete c;
     }
     FCreated.clear();
   }

@@ -271,6 +271,37 @@ TEST(FormReader, GoesOnLoadingAfterASetterRejectsAValue) {
   EXPECT_EQ(a->FMax, 100);
 }
 
+// A widget that destroys the component created just before it, as a window destroys the
+// controls it holds: undoing a failed read must not destroy that one a second time.
+class TPairWidget : public TTestWidget {
+  DECLARE_CLASS(TPairWidget)
+ public:
+  using TTestWidget::TTestWidget;
+  ~TPairWidget() override {
+    TComponent* owner = Owner();
+    if (!owner) return;
+    for (int i = 1; i < owner->ComponentCount(); ++i)
+      if (owner->Components(i) == this) {
+        delete owner->Components(i - 1);
+        break;
+      }
+  }
+};
+PUBLISH_CLASS(TPairWidget, TTestWidget)
+REGISTER_CLASS(TPairWidget)
+
+TEST(FormReader, UndoSkipsComponentsThatOthersDestroyedOnTheWay) {
+  TTestForm form(nullptr);
+  form.InsertComponent(new TTestWidget(nullptr));  // there before the read, and kept
+  EXPECT_THROW(ReadComponent("TTestForm F {\n  TTestWidget A { }\n  TPairWidget B { }\n"
+                             "  TTestWidget C { }\n  TPairWidget D { }\n"
+                             "  TTestWidget E { Nope = 1 }\n}\n",
+                             form),
+               EReadError);
+  EXPECT_EQ(form.ComponentCount(), 1);
+  EXPECT_EQ(TTestWidget::Live, 1);
+}
+
 class TTestForm2 : public TTestForm {
   DECLARE_CLASS(TTestForm2)
  public:
