@@ -11,6 +11,12 @@ inline constexpr std::size_t kMaxFileSize = 16u * 1024 * 1024;
 // Component blocks in the whole file, root's not counted: each one is a component to create, to
 // destroy again when the read fails and to tear down with the form.
 inline constexpr int kMaxComponents = 10000;
+// Property lines of one block, and of the whole file: a short line builds a parse tree node many
+// times its size.
+inline constexpr std::size_t kMaxBlockProperties = 1000;
+inline constexpr std::size_t kMaxProperties = 200000;
+// The elements of one set value; a set has at most 32 distinct ones.
+inline constexpr std::size_t kMaxSetItems = 64;
 // Component blocks inside one another, the root's block counting as the first.
 inline constexpr int kMaxNesting = 32;
 // Parts of a property path (Font.Name has two), which is also how deep nested objects may go.

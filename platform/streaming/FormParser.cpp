@@ -120,6 +120,14 @@ class TFormParser {
         if (!obj.Children.empty())
           throw ReadError(start, title + "." + first,
                           "properties come before the components nested in " + title);
+        if (obj.Properties.size() >= formlimits::kMaxBlockProperties)
+          throw ReadError(start, title + "." + first,
+                          "a block with more than " +
+                              std::to_string(formlimits::kMaxBlockProperties) + " properties");
+        if (++FProperties > formlimits::kMaxProperties)
+          throw ReadError(start, title + "." + first,
+                          "more than " + std::to_string(formlimits::kMaxProperties) +
+                              " properties in the file");
         obj.Properties.push_back(ParseProperty(std::move(first), start, title));
         continue;
       }
@@ -311,6 +319,10 @@ class TFormParser {
       if (AtEnd()) throw ReadError(Pos(), property, "unexpected end of file in a set");
       if (!IsIdentStart(Peek()))
         throw ReadError(Pos(), property, "a set element expected, found " + Describe());
+      if (v.Items.size() >= formlimits::kMaxSetItems)
+        throw ReadError(
+            Pos(), property,
+            "a set with more than " + std::to_string(formlimits::kMaxSetItems) + " elements");
       v.ItemPos.push_back(Pos());
       v.Items.push_back(ReadIdent());
       SkipSpace();
@@ -381,6 +393,8 @@ class TFormParser {
   int FColumn = 1;
   // The component blocks seen so far, root's not counted.
   int FComponents = 0;
+  // The property lines seen so far, in all blocks.
+  std::size_t FProperties = 0;
 };
 
 // The place of a byte offset, for an error found before parsing starts.

@@ -66,4 +66,21 @@ TEST(FormLimits, UndoesAFullFormWhenItsLastBlockFails) {
                                          "property Nope");
 }
 
+// Property lines are the smallest thing that builds a node of the parse tree; the cap per block
+// alone would let a file spread them over many blocks.
+TEST(FormLimits, StopsAtThePropertyLimitOfTheWholeFile) {
+  const std::size_t perBlock = formlimits::kMaxBlockProperties;
+  const std::size_t blocks = formlimits::kMaxProperties / perBlock;
+  std::string block = "TTestWidget{";
+  for (std::size_t i = 0; i < perBlock; ++i) block += "Tag=1\n";
+  block += "}";
+  TTestForm form(nullptr);
+  // The property too many stands after "}TTestWidget{" on the last full block's closing line.
+  const std::string expected = "Line " + std::to_string(2 + blocks * perBlock) +
+                               ", column 14, property TTestWidget.Tag: more than " +
+                               std::to_string(formlimits::kMaxProperties) +
+                               " properties in the file";
+  EXPECT_EQ(ReadErrorOf(Repeated(block, blocks + 1), form), expected);
+}
+
 }  // namespace
