@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Application.h"
+#include "DestroyWatch.h"
 #include "Form.h"
 #include "WinControl.h"
 #include "core/Exceptions.h"
@@ -43,6 +44,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_uniqu
 
 TControl::~TControl() {
   FState.Include(csDestroying);
+  for (TDestroyWatch* w = FWatches; w; w = w->FNext) w->FControl = nullptr;
+  FWatches = nullptr;
   if (Application) Application->ControlDestroyed(this);
   if (FParent) FParent->RemoveControl(this);
   FFont->OnChange = TNotifyEvent();
@@ -230,7 +233,11 @@ void TControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
   if (button == mbLeft && FControlStyle.Contains(csClickEvents)) FClicking = true;
   if (doubleClick) {
     shift.Include(ssDouble);
-    if (FControlStyle.Contains(csDoubleClicks)) DblClick();
+    if (FControlStyle.Contains(csDoubleClicks)) {
+      TDestroyWatch watch(this);
+      DblClick();
+      if (watch.Destroyed()) return;
+    }
   }
   MouseDown(button, shift, m.XPos, m.YPos);
 }
@@ -238,7 +245,11 @@ void TControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
 void TControl::WMMouseUp(TWMMouse& m, TMouseButton button) {
   if (button == mbLeft && FClicking) {
     FClicking = false;
-    if (ClientRect().Contains(m.Pos())) Click();
+    if (ClientRect().Contains(m.Pos())) {
+      TDestroyWatch watch(this);
+      Click();
+      if (watch.Destroyed()) return;
+    }
   }
   MouseUp(button, KeysToShiftState(m.Keys), m.XPos, m.YPos);
 }

@@ -13,6 +13,7 @@
 
 class TWinControl;
 class TForm;
+class TDestroyWatch;
 
 // The base of everything that shows on a form: a rectangle within its parent's client area,
 // with visibility, colour, font and mouse handling. Messages reach a control through its
@@ -162,9 +163,11 @@ class TControl : public TComponent {
   THelpType FHelpType = htContext;
   std::string FHelpKeyword;
   std::int32_t FHelpContext = 0;
+  TDestroyWatch* FWatches = nullptr;  // the watches on this control, the newest first
 
   friend class TWinControl;
   friend class TForm;
+  friend class TDestroyWatch;
 };
 
 TShiftState KeysToShiftState(std::uintptr_t keys);

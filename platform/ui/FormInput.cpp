@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
 
@@ -118,7 +119,10 @@ void TForm::RouteKey(const TBackendEvent& e) {
       !(e.Key == vk::Return && (wants & DLGC_BUTTON))) {
     if (Perform(CM_DIALOGKEY, e.Key) != 0) return;
   }
+  // A key that clicks a button may run a handler that destroys this form.
+  TDestroyWatch watch(this);
   target->Perform(WM_KEYDOWN, e.Key, lparam);
+  if (watch.Destroyed()) return;
   if (KeyMakesChar(e.Key)) {
     // The key handler may have moved the focus; the character goes where it is now.
     TWinControl* now = FFocusedControl ? FFocusedControl : this;

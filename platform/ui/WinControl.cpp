@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
 #include "core/Exceptions.h"
@@ -309,12 +310,21 @@ void TWinControl::WMChar(TWMChar& m) {
 }
 
 void TWinControl::CMDialogKey(TCMDialogKey& m) {
-  // Offered to every control of the form until one takes it.
-  for (std::size_t i = 0; i < FControls.size() && m.Message.Result == 0; ++i)
+  // Offered to every control of the form until one takes it. The one that does may click a
+  // button whose handler destroys this window.
+  TDestroyWatch watch(this);
+  for (std::size_t i = 0; i < FControls.size() && m.Message.Result == 0; ++i) {
     FControls[i]->Dispatch(m.Message);
+    if (watch.Destroyed()) return;
+  }
 }
 
 void TWinControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
-  if (button == mbLeft && FTabStop && !Focused() && CanFocus()) SetFocus();
+  if (button == mbLeft && FTabStop && !Focused() && CanFocus()) {
+    // Taking the focus runs OnEnter, which may destroy the control.
+    TDestroyWatch watch(this);
+    SetFocus();
+    if (watch.Destroyed()) return;
+  }
   TControl::WMMouseDown(m, button, doubleClick);
 }

@@ -98,3 +98,104 @@ TEST_F(UiTest, TheFocusCueShowsOnlyWhileTheButtonHasTheFocus) {
   EXPECT_EQ(Pixel(form, 4, 4), Px(clBtnFace));
   EXPECT_EQ(Pixel(form, 25 + 4, 4), 0x000000u);
 }
+
+namespace {
+// A control whose double click runs a handler, and whose press handler touches its own state
+// afterwards, as any real press handler does.
+class TDoubleClickProbe : public TCustomControl {
+ public:
+  explicit TDoubleClickProbe(TComponent* owner) : TCustomControl(owner) {
+    FControlStyle.Include(csDoubleClicks);
+  }
+  std::function<void()> OnDoubleClick;
+  int Downs = 0;
+
+ protected:
+  void DblClick() override { OnDoubleClick(); }
+  void MouseDown(TMouseButton, TShiftState, std::int32_t, std::int32_t) override { ++Downs; }
+};
+}  // namespace
+
+TEST_F(UiTest, AHandlerMayDestroyItsControlOrItsForm) {
+  enum TGesture { gClick, gDoubleClick, gEnter, gEscape };
+  struct Case {
+    const char* name;
+    TGesture gesture;
+    bool formGoes;  // the handler deletes the whole form, else only its control
+  };
+  const Case cases[] = {
+      {"a click deletes the button", gClick, false},
+      {"a click deletes the form", gClick, true},
+      {"a double click deletes the control", gDoubleClick, false},
+      {"a double click deletes the form", gDoubleClick, true},
+      {"Enter on the focused button deletes the form", gEnter, true},
+      {"Escape for the Cancel button deletes the form", gEscape, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm* form = MakeForm(40, 20);
+    auto* other = new TProbe(form, nullptr, "other");
+    other->SetParent(form);
+    other->SetBounds(34, 0, 4, 4);
+    other->SetTabStop(true);
+    TControl* control = nullptr;
+    int handled = 0;
+    auto handler = [&, form] {
+      ++handled;
+      if (c.formGoes)
+        delete form;
+      else
+        delete control;
+    };
+    if (c.gesture == gDoubleClick) {
+      auto* probe = new TDoubleClickProbe(form);
+      probe->OnDoubleClick = handler;
+      control = probe;
+    } else {
+      auto* button = new TButton(form);
+      button->SetCancel(true);
+      button->OnClick = TNotifyEvent([handler](TObject*) { handler(); });
+      control = button;
+    }
+    control->SetParent(form);
+    control->SetBounds(2, 2, 30, 14);
+    form->SetActiveControl(c.gesture == gEscape ? static_cast<TWinControl*>(other)
+                                                : static_cast<TWinControl*>(control));
+    form->Show();
+    const TBackendWindowId window = form->WindowId();
+
+    TBackendEvent e;
+    e.Window = window;
+    e.Pos = {10, 8};
+    e.Button = 1;
+    switch (c.gesture) {
+      case gClick:
+        Backend->InjectClick(e.Pos, window);
+        break;
+      case gDoubleClick:
+        Backend->InjectClick(e.Pos, window);
+        e.Clicks = 2;
+        e.Kind = TBackendEventKind::MouseDown;
+        Backend->Inject(e);
+        e.Kind = TBackendEventKind::MouseUp;
+        Backend->Inject(e);
+        break;
+      case gEnter:
+        Backend->InjectKey(vk::Return, 0, window);
+        break;
+      case gEscape:
+        Backend->InjectKey(vk::Escape, 0, window);
+        break;
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(handled, 1);
+    const auto& forms = Application->Forms();
+    const bool formLeft = std::find(forms.begin(), forms.end(), form) != forms.end();
+    EXPECT_EQ(formLeft, !c.formGoes);
+    EXPECT_FALSE(Backend->MouseCaptured());
+    if (formLeft) {
+      EXPECT_EQ(form->ControlCount(), 1);
+      delete form;
+    }
+  }
+}
