@@ -27,15 +27,13 @@ class TFormReader {
     try {
       if (!tree.Name.empty()) Guard(tree.NamePos, [&] { FRoot.SetName(tree.Name); });
       ApplyBlock(tree, FRoot, Title(tree));
+      // An error here is one of the component's own, reported at its block; the form is then
+      // as half-built as after a bad property, and is undone the same way.
+      for (std::size_t i = 0; i < FCreated.size(); ++i)
+        Guard(FCreatedPos[i], [&] { FCreated[i]->Loaded(); });
+      Guard(tree.Pos, [&] { FRoot.Loaded(); });
     } catch (...) {
       Undo();
-      FRoot.SetLoading(false);
-      throw;
-    }
-    try {
-      for (TComponent* c : FCreated) c->Loaded();
-      FRoot.Loaded();
-    } catch (...) {
       FRoot.SetLoading(false);
       throw;
     }
@@ -77,6 +75,7 @@ class TFormReader {
     TComponent* c = nullptr;
     Guard(node.Pos, [&] { c = cls->Creator()(&FRoot); });
     FCreated.push_back(c);
+    FCreatedPos.push_back(node.Pos);
     c->SetLoading(true);
     if (!node.Name.empty()) Guard(node.NamePos, [&] { c->SetName(node.Name); });
     Guard(node.Pos, [&] { c->SetParentComponent(&parent); });
@@ -175,10 +174,13 @@ class TFormReader {
       if (created.erase(c)) delete c;
     }
     FCreated.clear();
+    FCreatedPos.clear();
   }
 
   TComponent& FRoot;
   std::vector<TComponent*> FCreated;
+  // Where the block of each created component starts, for an error its Loaded() raises.
+  std::vector<TFormPos> FCreatedPos;
 };
 
 }  // namespace

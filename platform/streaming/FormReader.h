@@ -11,6 +11,7 @@ class TComponent;
 // nested object's attributes are set on the object itself. Root is loading during the read, and
 // at its end every created component's Loaded() runs, then root's.
 //
-// A bad file raises EReadError with the line, the column and the property; the components
-// created so far are destroyed again, so that root holds nothing half-built.
+// A bad file raises EReadError with the line, the column and the property, and an error from a
+// Loaded() one with the place of that component's block; either way the components created so
+// far are destroyed again, so that root holds nothing half-built.
 void ReadComponent(std::string_view text, TComponent& root);

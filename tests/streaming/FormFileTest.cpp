@@ -204,6 +204,32 @@ TEST(FormReader, CallsLoadedForEveryCreatedComponentThenRoot) {
   EXPECT_EQ(LoadedLog(), (std::vector<std::string>{"A", "B", "C", "Form1"}));
 }
 
+// A form whose own Loaded() raises: the error stands at root's block and the components the
+// read created are destroyed again.
+class TBrokenForm : public TTestForm {
+  DECLARE_CLASS(TBrokenForm)
+ public:
+  using TTestForm::TTestForm;
+  void Loaded() override {
+    TTestForm::Loaded();
+    throw EComponentError("the form cannot start");
+  }
+};
+PUBLISH_CLASS(TBrokenForm, TTestForm)
+
+TEST(FormReader, AnErrorFromRootsLoadedStandsAtRootsBlockAndUndoesTheRead) {
+  TBrokenForm form(nullptr);
+  try {
+    ReadComponent("\n  TBrokenForm Form1 {\n  TTestWidget A { }\n}\n", form);
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Line 2, column 3: the form cannot start");
+  }
+  EXPECT_EQ(form.ComponentCount(), 0);
+  EXPECT_EQ(TTestWidget::Live, 0);
+  EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+}
+
 TEST(FormReader, BindsEventsToTheFormsPublishedMethods) {
   TTestForm form(nullptr);
   ReadComponent("TTestForm F {\n  TTestWidget W {\n    OnClick = widgetclick\n  }\n}\n", form);

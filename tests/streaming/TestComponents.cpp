@@ -58,6 +58,14 @@ void TTestWidget::Loaded() {
   LoadedLog().push_back(Name());
 }
 
+PUBLISH_CLASS(TTestBrokenWidget, TTestWidget)
+REGISTER_CLASS(TTestBrokenWidget)
+
+void TTestBrokenWidget::Loaded() {
+  TTestWidget::Loaded();
+  throw EComponentError(Name() + " cannot work with the properties it was given");
+}
+
 PUBLISH_CLASS(TTestForm, TComponent,
               PROPERTIES(Prop<&Self::FCaption, &Self::SetCaption>("Caption")),
               METHODS(Method<&Self::WidgetClick>("WidgetClick"),

@@ -129,6 +129,14 @@ class TTestWidget : public TComponent {
   std::unique_ptr<TTestBlob> FData = std::make_unique<TTestBlob>();
 };
 
+// A widget whose Loaded() raises, as one does that finds its loaded properties inconsistent.
+class TTestBrokenWidget : public TTestWidget {
+  DECLARE_CLASS(TTestBrokenWidget)
+ public:
+  using TTestWidget::TTestWidget;
+  void Loaded() override;
+};
+
 // The form that reads the test files; its published methods are what events bind to.
 class TTestForm : public TComponent {
   DECLARE_CLASS(TTestForm)
