@@ -25,7 +25,7 @@ class TFormReader {
     CheckRootClass(tree);
     FRoot.SetLoading(true);
     try {
-      if (!tree.Name.empty()) Guard(tree.NamePos, [&] { FRoot.SetName(tree.Name); });
+      if (!tree.Name.empty()) SetName(FRoot, tree);
       ApplyBlock(tree, FRoot, Title(tree));
       // An error here is one of the component's own, reported at its block; the form is then
       // as half-built as after a bad property, and is undone the same way.
@@ -62,6 +62,13 @@ class TFormReader {
     }
   }
 
+  // The name of a block is its component's Name property, and an error names it so.
+  static void SetName(TComponent& component, const TFormObject& node) {
+    const std::string property = node.Name + ".Name";
+    Guard(
+        node.NamePos, [&] { component.SetName(node.Name); }, &property);
+  }
+
   void ApplyBlock(const TFormObject& node, TComponent& instance, const std::string& title) {
     for (const TFormProperty& prop : node.Properties) ApplyProperty(instance, prop, title);
     for (const TFormObject& child : node.Children) CreateChild(child, instance);
@@ -77,7 +84,7 @@ class TFormReader {
     FCreated.push_back(c);
     FCreatedPos.push_back(node.Pos);
     c->SetLoading(true);
-    if (!node.Name.empty()) Guard(node.NamePos, [&] { c->SetName(node.Name); });
+    if (!node.Name.empty()) SetName(*c, node);
     Guard(node.Pos, [&] { c->SetParentComponent(&parent); });
     ApplyBlock(node, *c, Title(node));
   }
