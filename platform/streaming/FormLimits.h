@@ -12,9 +12,9 @@ inline constexpr std::size_t kMaxFileSize = 16u * 1024 * 1024;
 // destroy again when the read fails and to tear down with the form.
 inline constexpr int kMaxComponents = 10000;
 // Property lines of one block, and of the whole file: a short line builds a parse tree node many
-// times its size.
+// times its size. The file's cap leaves room for forty lines in each of the most components.
 inline constexpr std::size_t kMaxBlockProperties = 1000;
-inline constexpr std::size_t kMaxProperties = 200000;
+inline constexpr std::size_t kMaxProperties = 400000;
 // The elements of one set value; a set has at most 32 distinct ones.
 inline constexpr std::size_t kMaxSetItems = 64;
 // Component blocks inside one another, the root's block counting as the first.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "FormLimits.h"
 #include "FormText.h"
 #include "core/Component.h"
+#include "core/Exceptions.h"
 
 namespace {
 
@@ -39,6 +41,15 @@ class TFormWriter {
   // Writes a component's block; slot is its place in FChildren (0 for root, index + 1 for the
   // components root owns). A component whose parent chain never reaches root is not reached.
   void WriteBlock(const TComponent& c, std::size_t slot, int depth) {
+    const std::string title = c.Name().empty() ? std::string(c.ClassName()) : c.Name();
+    if (depth >= formlimits::kMaxNesting)
+      throw EInvalidOperation(title + ": components nested deeper than " +
+                              std::to_string(formlimits::kMaxNesting) + " levels");
+    if (depth > 0 && ++FComponents > formlimits::kMaxComponents)
+      throw EInvalidOperation("more than " + std::to_string(formlimits::kMaxComponents) +
+                              " components");
+    FBlockProperties = 0;
+    FTitle = title;
     Indent(depth);
     FOut += c.ClassName();
     if (!c.Name().empty()) FOut += ' ' + c.Name();
@@ -158,6 +169,12 @@ class TFormWriter {
   }
 
   void StartLine(int depth, const std::string& prefix, const char* name) {
+    if (++FBlockProperties > formlimits::kMaxBlockProperties)
+      throw EInvalidOperation(FTitle + ": a block with more than " +
+                              std::to_string(formlimits::kMaxBlockProperties) + " properties");
+    if (++FProperties > formlimits::kMaxProperties)
+      throw EInvalidOperation("more than " + std::to_string(formlimits::kMaxProperties) +
+                              " properties in the file");
     Indent(depth);
     FOut += prefix;
     FOut += name;
@@ -171,6 +188,13 @@ class TFormWriter {
   // Components(i)'s.
   std::vector<std::vector<std::size_t>> FChildren;
   std::string FOut;
+  // What the reader counts against its limits, so that the file written stays readable: the
+  // blocks nested in root's, the property lines of the whole file and of the block being
+  // written, and that block's title.
+  int FComponents = 0;
+  std::size_t FProperties = 0;
+  std::size_t FBlockProperties = 0;
+  std::string FTitle;
 };
 
 }  // namespace

@@ -10,4 +10,6 @@ class TComponent;
 // under the owner's property name (Font.Name = ...). A component whose parent component is
 // another owned component is nested in that one's block, the others in root's, each in creation
 // order. Event bindings are written when they name a published method of root.
+// A form beyond the limits the reader checks (nesting, components, property lines) raises
+// EInvalidOperation instead of giving a file that cannot be read back.
 std::string WriteComponent(const TComponent& root);

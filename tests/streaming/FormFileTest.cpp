@@ -77,6 +77,43 @@ TEST(FormWriter, NestsComponentsByParentInCreationOrder) {
             "}\n");
 }
 
+// The writer keeps to the limits the reader checks, so that it never writes a file that cannot
+// be read back: up to the limit the file reads, one past it writing raises.
+TEST(FormWriter, RaisesInsteadOfWritingAFileBeyondTheReadersLimits) {
+  struct Row {
+    const char* What;
+    int Nested;  // widgets in a chain, each nested in the one before
+    int Flat;    // widgets nested in root
+    const char* Error;
+  };
+  const Row rows[] = {
+      {"deepest", formlimits::kMaxNesting - 1, 0, nullptr},
+      {"too deep", formlimits::kMaxNesting, 0,
+       "TTestWidget: components nested deeper than 32 levels"},
+      {"most components", 0, formlimits::kMaxComponents, nullptr},
+      {"too many components", 0, formlimits::kMaxComponents + 1, "more than 10000 components"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.What);
+    TTestForm form(nullptr);
+    TComponent* parent = &form;
+    for (int i = 0; i < row.Nested; ++i) parent = AddWidget(form, "", parent);
+    for (int i = 0; i < row.Flat; ++i) AddWidget(form, "", &form);
+    if (row.Error) {
+      try {
+        WriteComponent(form);
+        ADD_FAILURE() << "no error";
+      } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), row.Error);
+      }
+      continue;
+    }
+    TTestForm again(nullptr);
+    EXPECT_NO_THROW(ReadComponent(WriteComponent(form), again));
+    EXPECT_EQ(again.ComponentCount(), form.ComponentCount());
+  }
+}
+
 TEST(FormReader, CreatesComponentsWithOwnerParentAndNameAndWritesTheSameBytes) {
   const std::string text =
       "TTestForm Form1 {\n"
