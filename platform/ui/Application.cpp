@@ -102,6 +102,7 @@ void TApplication::PaintAll() {
 }
 
 void TApplication::HandleMessage() {
+  const TLoopLevel level(*this);
   PaintAll();
   if (FTerminated) return;
   const TBackendEvent e = CurrentBackend().WaitEvent(-1);
@@ -110,6 +111,7 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::ProcessMessages() {
+  const TLoopLevel level(*this);
   for (;;) {
     const TBackendEvent e = CurrentBackend().WaitEvent(0);
     if (e.Kind == TBackendEventKind::None) break;
@@ -216,6 +218,7 @@ void TApplication::ReleaseLater(TForm* form) {
 }
 
 void TApplication::DoReleases() {
+  if (FLoopDepth > 1) return;
   while (!FReleased.empty()) {
     TForm* f = FReleased.back();
     FReleased.pop_back();

@@ -93,7 +93,15 @@ class TApplication : public TComponent {
   void ModalStarted(TForm* form);
   void ModalEnded(TForm* form);
   void ReleaseLater(TForm* form);
+  // Destroys the released forms, but only at the outermost loop level: a nested loop (a modal
+  // form, ProcessMessages) runs inside a handler that may still be working on one of them.
   void DoReleases();
+  // Counts a loop that handles messages, for the rule of DoReleases.
+  struct TLoopLevel {
+    explicit TLoopLevel(TApplication& app) : App(app) { ++App.FLoopDepth; }
+    ~TLoopLevel() { --App.FLoopDepth; }
+    TApplication& App;
+  };
   void PaintAll();
   void FireTimer(std::uint32_t backendId);
 
@@ -105,6 +113,7 @@ class TApplication : public TComponent {
   std::vector<TForm*> FForms;
   std::vector<TForm*> FModalStack;
   std::vector<TForm*> FReleased;
+  int FLoopDepth = 0;  // the message loops running, nested in one another
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
   TShiftState FShiftState;

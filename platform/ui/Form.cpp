@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Application.h"
 #include "PaintBinding.h"
@@ -143,6 +144,10 @@ TModalResult TForm::ShowModal() {
   FModal = true;
   FModalResult = mrNone;
   if (Application) Application->ModalStarted(this);
+  // The modal loop is a level of its own, so that a form released while it runs (the modal
+  // form itself among them) outlives the loop.
+  std::optional<TApplication::TLoopLevel> level;
+  if (Application) level.emplace(*Application);
   struct TModalEnd {
     TForm& Form;
     ~TModalEnd() {

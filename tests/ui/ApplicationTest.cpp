@@ -142,3 +142,42 @@ TEST_F(UiTest, AControlTimerSendsItsIdAndGoesWithTheControl) {
   Backend->AdvanceTime(10);
   Application->ProcessMessages();  // nothing left to reach a deleted control
 }
+
+TEST_F(UiTest, AReleasedFormLivesUntilItsHandlerHasReturnedToTheOutermostLoop) {
+  struct Case {
+    const char* name;
+    bool messageBox;  // the handler runs a modal box after Release, else ProcessMessages
+  };
+  const Case cases[] = {{"a message box", true}, {"ProcessMessages", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm* form = MakeForm(40, 20);
+    auto* button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(0, 0, 30, 14);
+    bool aliveAfterNestedLoop = false;
+    button->OnClick = TNotifyEvent([&](TObject*) {
+      form->Release();
+      if (c.messageBox) {
+        Backend->InjectKey(vk::Return);  // for the box, which has the input by then
+        MessageDlg("Saved", mtInformation, {mbOK}, 0);
+      } else {
+        TBackendEvent move;
+        move.Kind = TBackendEventKind::MouseMove;
+        move.Window = form->WindowId();
+        Backend->Inject(move);  // something for the nested loop to handle
+        Application->ProcessMessages();
+      }
+      const auto& forms = Application->Forms();
+      aliveAfterNestedLoop = std::find(forms.begin(), forms.end(), form) != forms.end();
+      form->SetCaption("done");  // the handler still works on its form
+    });
+    form->Show();
+    Backend->InjectClick({5, 5}, form->WindowId());
+    Application->ProcessMessages();
+    EXPECT_TRUE(aliveAfterNestedLoop);
+    const auto& forms = Application->Forms();
+    EXPECT_EQ(std::find(forms.begin(), forms.end(), form), forms.end())
+        << "released once the outermost loop had the message back";
+  }
+}
