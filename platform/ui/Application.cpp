@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 
 #include "Control.h"
 #include "Dialogs.h"
@@ -78,13 +79,23 @@ void TApplication::ShowException(const Exception& e) {
   MessageBoxWithCaption(WithFullStop(e.Message()), Title(), mtError, {mbOK});
 }
 
+void TApplication::ReportException(const Exception& e) noexcept {
+  try {
+    ShowException(e);
+  } catch (...) {
+    const std::string& text = e.Message();
+    std::fprintf(stderr, "%s%s%s\n", DialogCaption(mtError), text.empty() ? "" : ": ",
+                 text.c_str());
+  }
+}
+
 void TApplication::Guard(const std::function<void()>& action) {
   try {
     action();
   } catch (const Exception& e) {
-    ShowException(e);
+    ReportException(e);
   } catch (...) {
-    ShowException(Exception(""));
+    ReportException(Exception(""));
   }
 }
 

@@ -87,6 +87,9 @@ class TApplication : public TComponent {
     std::function<void()> Callback;
   };
 
+  // ShowException for the loop's guard; should the error box itself fail, the message goes to
+  // standard error instead, so that nothing leaves the loop.
+  void ReportException(const Exception& e) noexcept;
   void RegisterForm(TForm* form);
   void UnregisterForm(TForm* form);
   void ControlDestroyed(TControl* control);

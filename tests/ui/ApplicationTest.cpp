@@ -181,3 +181,37 @@ TEST_F(UiTest, AReleasedFormLivesUntilItsHandlerHasReturnedToTheOutermostLoop) {
         << "released once the outermost loop had the message back";
   }
 }
+
+TEST_F(UiTest, AnErrorBoxThatFailsFallsBackToStandardErrorAndTheLoopGoesOn) {
+  // An error display that cannot show anything, as when the display has gone away.
+  struct TFailingDisplay {
+    TFailingDisplay() {
+      Previous = SetDialogHandler([](const std::string&, TMsgDlgType, TMsgDlgButtons) -> int {
+        throw EInvalidOperation("No display");
+      });
+    }
+    ~TFailingDisplay() { SetDialogHandler(std::move(Previous)); }
+    TDialogHandler Previous;
+  } display;
+  TForm* form = MakeForm(40, 20);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetBounds(0, 0, 30, 14);
+  int clicks = 0;
+  button->OnClick = TNotifyEvent([&](TObject*) {
+    if (++clicks == 1) throw EConvertError("Boom");
+    throw 42;  // not the platform's exception: it has no message
+  });
+  form->Show();
+  Backend->InjectClick({5, 5}, form->WindowId());
+  Backend->InjectClick({5, 5}, form->WindowId());
+  testing::internal::CaptureStderr();
+  try {
+    Application->ProcessMessages();
+  } catch (...) {
+    ADD_FAILURE() << "an exception left the loop";
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(err, "Error: Boom\nError\n");
+}
