@@ -2,6 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+// A coordinate past the int32 range stops at its edge, so that an edge plus an extent or an
+// offset never overflows.
+constexpr std::int32_t ClampToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 // Geometry in pixels. Right and Bottom are exclusive, so (0, 0, w, h) covers w x h pixels.
 struct TPoint {
@@ -29,7 +37,8 @@ struct TRect {
     return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
   }
   constexpr TRect Offset(std::int32_t dx, std::int32_t dy) const {
-    return {Left + dx, Top + dy, Right + dx, Bottom + dy};
+    return {ClampToInt32(std::int64_t{Left} + dx), ClampToInt32(std::int64_t{Top} + dy),
+            ClampToInt32(std::int64_t{Right} + dx), ClampToInt32(std::int64_t{Bottom} + dy)};
   }
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
@@ -39,7 +48,7 @@ constexpr TRect Rect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_
   return {l, t, r, b};
 }
 constexpr TRect Bounds(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
-  return {l, t, l + w, t + h};
+  return {l, t, ClampToInt32(std::int64_t{l} + w), ClampToInt32(std::int64_t{t} + h)};
 }
 
 // The common part of two rectangles; empty rectangles come back normalised to (0, 0, 0, 0).

@@ -1,6 +1,8 @@
 #include "Control.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Application.h"
 #include "DestroyWatch.h"
@@ -53,8 +55,11 @@ TControl::~TControl() {
 
 void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height) {
-  width = std::max(0, width);
-  height = std::max(0, height);
+  // Negative sizes count as 0, and a size that would carry the right or bottom edge past the
+  // int32 range is cut there, so every edge of the control is a valid coordinate.
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  width = std::clamp(width, 0, kMax - std::max(0, left));
+  height = std::clamp(height, 0, kMax - std::max(0, top));
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   const TRect old = BoundsRect();
   const bool resized = width != FWidth || height != FHeight;
@@ -265,15 +270,20 @@ void TControl::Click() {
 }
 
 TPoint TControl::ClientToForm(TPoint p) const {
+  // Summed in 64 bits: a control far out in a parent with a margin lands at the edge of the
+  // coordinate range instead of overflowing.
+  std::int64_t x = p.X, y = p.Y;
   if (auto* w = dynamic_cast<const TWinControl*>(this)) {
     const TPoint o = w->ClientOffset();
-    p = {p.X + o.X, p.Y + o.Y};
+    x += o.X;
+    y += o.Y;
   }
   for (const TControl* c = this; c->FParent; c = c->FParent) {
     const TPoint o = c->FParent->ClientOffset();
-    p = {p.X + c->FLeft + o.X, p.Y + c->FTop + o.Y};
+    x = ClampToInt32(x + c->FLeft + o.X);
+    y = ClampToInt32(y + c->FTop + o.Y);
   }
-  return p;
+  return {ClampToInt32(x), ClampToInt32(y)};
 }
 
 TRect TControl::FormRect() const {
@@ -292,8 +302,9 @@ TPoint TControl::ClientToScreen(TPoint p) const {
   const TPoint f = ClientToForm(p);
   const TForm* form = GetParentForm();
   if (!form) return f;
-  return {f.X + form->Left() + TForm::kFrameWidth,
-          f.Y + form->Top() + TForm::kFrameWidth + TForm::kCaptionHeight};
+  return {
+      ClampToInt32(std::int64_t{f.X} + form->Left() + TForm::kFrameWidth),
+      ClampToInt32(std::int64_t{f.Y} + form->Top() + TForm::kFrameWidth + TForm::kCaptionHeight)};
 }
 
 void TControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {

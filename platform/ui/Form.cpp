@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "Application.h"
@@ -69,13 +70,17 @@ TRect TForm::ClientRect() const {
   return {0, 0, std::max(0, ws.cx - 2 * FBorderWidth), std::max(0, ws.cy - 2 * FBorderWidth)};
 }
 
-void TForm::SetClientWidth(std::int32_t v) { SetWidth(v + 2 * FBorderWidth + 2 * kFrameWidth); }
+void TForm::SetClientWidth(std::int32_t v) {
+  SetWidth(ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + 2 * kFrameWidth));
+}
 void TForm::SetClientHeight(std::int32_t v) {
-  SetHeight(v + 2 * FBorderWidth + 2 * kFrameWidth + kCaptionHeight);
+  SetHeight(ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + 2 * kFrameWidth +
+                         kCaptionHeight));
 }
 
 void TForm::SetBorderWidth(std::int32_t v) {
-  v = std::max(0, v);
+  // Both sides of the margin together must stay a valid coordinate.
+  v = std::clamp(v, 0, std::numeric_limits<std::int32_t>::max() / 2);
   if (v == FBorderWidth) return;
   FBorderWidth = v;
   Invalidate();
@@ -83,7 +88,8 @@ void TForm::SetBorderWidth(std::int32_t v) {
 
 TRect TForm::ScreenClientRect() const {
   const TSize ws = WindowSize();
-  return Bounds(Left() + kFrameWidth, Top() + kFrameWidth + kCaptionHeight, ws.cx, ws.cy);
+  return Bounds(ClampToInt32(std::int64_t{Left()} + kFrameWidth),
+                ClampToInt32(std::int64_t{Top()} + kFrameWidth + kCaptionHeight), ws.cx, ws.cy);
 }
 
 void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "UiFixture.h"
 
 TEST_F(UiTest, WidthAndHeightIncludeTheFrameAndTheWindowGetsTheClientArea) {
@@ -95,4 +97,53 @@ TEST_F(UiTest, AFormWithChildrenGoesWithEverythingItHeld) {
   EXPECT_EQ(Backend->ActiveTimerCount(), 0);
   EXPECT_TRUE(Backend->WindowIds().empty());
   EXPECT_TRUE(Application->Forms().empty());
+}
+
+TEST_F(UiTest, BoundsStayWithinTheIntegerRangeWhateverIsAskedFor) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t left, top, width, height;
+    TRect expected;
+  };
+  const Case cases[] = {
+      {kMax, 0, 100, 10, {kMax, 0, kMax, 10}},  // as a form file may ask
+      {kMax - 10, kMax - 3, 100, 100, {kMax - 10, kMax - 3, kMax, kMax}},
+      {-5, kMin, kMax, 7, {-5, kMin, kMax - 5, kMin + 7}},
+      {kMin, kMin, kMax, kMax, {kMin, kMin, -1, -1}},
+      {1, 2, -3, kMin, {1, 2, 1, 2}},  // negative sizes are 0
+  };
+  TForm* form = MakeForm(40, 20, 2);
+  auto* child = new TProbe(form, nullptr, "child");
+  child->SetParent(form);
+  form->Show();  // so that moving the child invalidates its old and new places
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top << " " << c.width << "x" << c.height);
+    child->SetBounds(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(child->BoundsRect(), c.expected);
+    EXPECT_EQ(child->Width(), c.expected.Width());
+    form->PaintPending();
+    auto* hidden = new TControl(nullptr);
+    hidden->SetBounds(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(hidden->BoundsRect(), c.expected);
+    delete hidden;
+  }
+  // A form far off, with a border wider than any window: its client area is empty, and the
+  // sizes asked for through it are cut at the edge.
+  const std::int32_t borders[] = {kMax, kMax / 2, 1};
+  for (std::int32_t border : borders) {
+    SCOPED_TRACE(border);
+    TForm* far = MakeForm(40, 20);
+    far->SetBounds(kMax - 100, kMax - 100, 50, 50);
+    far->SetBorderWidth(border);
+    EXPECT_GE(far->BorderWidth(), 1);
+    EXPECT_TRUE(far->ClientRect().IsEmpty() || border == 1);
+    far->SetClientWidth(kMax);
+    far->SetClientHeight(kMax);
+    EXPECT_EQ(far->BoundsRect().Right, kMax);
+    EXPECT_EQ(far->BoundsRect().Bottom, kMax);
+    far->Show();
+    EXPECT_GE(far->ClientToScreen({0, 0}).X, far->Left());
+    delete far;
+  }
 }
