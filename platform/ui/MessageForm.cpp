@@ -11,12 +11,12 @@ PUBLISH_CLASS(TMessageForm, TForm)
 
 namespace {
 
-struct TButtonSpec {
+struct TButtonEntry {
   TMsgDlgBtn Button;
   const char* Caption;
   TModalResult Result;
 };
-constexpr TButtonSpec kButtons[] = {
+constexpr TButtonEntry kButtons[] = {
     {mbYes, "&Yes", mrYes},
     {mbNo, "&No", mrNo},
     {mbOK, "OK", mrOk},
@@ -79,10 +79,10 @@ void TMessageForm::Layout() {
   const std::int32_t top = icon ? kMargin + std::max(0, (kIconSize - textHeight) / 2) : kMargin;
   FTextPos = {textLeft, top};
 
-  std::vector<const TButtonSpec*> specs;
-  for (const TButtonSpec& b : kButtons)
-    if (FButtons.Contains(b.Button)) specs.push_back(&b);
-  const std::int32_t n = static_cast<std::int32_t>(specs.size());
+  std::vector<const TButtonEntry*> entries;
+  for (const TButtonEntry& b : kButtons)
+    if (FButtons.Contains(b.Button)) entries.push_back(&b);
+  const std::int32_t n = static_cast<std::int32_t>(entries.size());
   const std::int32_t rowWidth = n * kButtonWidth + std::max(0, n - 1) * kButtonGap;
   const std::int32_t contentBottom = std::max(icon ? FIconRect.Bottom : 0, top + textHeight);
   const std::int32_t buttonTop = contentBottom + kMargin + 2;
@@ -95,16 +95,16 @@ void TMessageForm::Layout() {
   if (!buttonClass || !buttonClass->Creator()) return;
   const TModalResult cancel = CancelDialogResult(FButtons);
   std::int32_t x = (clientWidth - rowWidth) / 2;
-  for (const TButtonSpec* spec : specs) {
+  for (const TButtonEntry* entry : entries) {
     auto* button = dynamic_cast<TControl*>(buttonClass->Creator()(this));
     if (!button) continue;
     button->SetParent(this);
-    SetStr(button, "Caption", spec->Caption);
-    SetOrd(button, "ModalResult", spec->Result);
-    SetOrd(button, "Default", spec == specs.front());
-    SetOrd(button, "Cancel", spec->Result == cancel);
+    SetStr(button, "Caption", entry->Caption);
+    SetOrd(button, "ModalResult", entry->Result);
+    SetOrd(button, "Default", entry == entries.front());
+    SetOrd(button, "Cancel", entry->Result == cancel);
     button->SetBounds(x, buttonTop, kButtonWidth, kButtonHeight);
-    if (spec == specs.front())
+    if (entry == entries.front())
       if (auto* w = dynamic_cast<TWinControl*>(button)) SetActiveControl(w);
     x += kButtonWidth + kButtonGap;
   }
