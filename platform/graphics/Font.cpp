@@ -1,9 +1,7 @@
 #include "Font.h"
 
-#include <cstdlib>
-#include <limits>
-
 #include "core/Exceptions.h"
+#include "core/MulDiv.h"
 #include "graphics/text/TextEngine.h"
 
 PUBLISH_CLASS(TFont, TPersistent,
@@ -14,23 +12,6 @@ PUBLISH_CLASS(TFont, TPersistent,
                          Prop<&Self::Pitch, &Self::SetPitch>("Pitch", fpDefault),
                          Prop<&Self::Size, &Self::SetSize>("Size").NotStored(),
                          Prop<&Self::Style, &Self::SetStyle>("Style", TFontStyles{})))
-
-namespace {
-
-// a * b / c rounded half away from zero, as the platform's MulDiv does; -1 when c is zero or
-// the result does not fit, which is the platform's answer too.
-std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
-  if (c == 0) return -1;
-  const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  std::int64_t q = product / c;
-  const std::int64_t r = product % c;
-  if (2 * std::llabs(r) >= std::llabs(c)) q += ((product < 0) != (c < 0)) ? -1 : 1;
-  if (q < std::numeric_limits<std::int32_t>::min() || q > std::numeric_limits<std::int32_t>::max())
-    return -1;
-  return static_cast<std::int32_t>(q);
-}
-
-}  // namespace
 
 TFont::TFont() = default;
 TFont::~TFont() = default;

@@ -1,7 +1,6 @@
 #include "Control.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "Application.h"
@@ -9,6 +8,7 @@
 #include "Form.h"
 #include "WinControl.h"
 #include "core/Exceptions.h"
+#include "core/MulDiv.h"
 
 PUBLISH_CLASS(TControl, TComponent,
               PROPERTIES(Prop<&Self::Left, &Self::SetLeft>("Left"),
@@ -20,14 +20,6 @@ PUBLISH_CLASS(TControl, TComponent,
                          Prop<&Self::HelpType, &Self::SetHelpType>("HelpType", htContext),
                          Prop<&Self::HelpKeyword, &Self::SetHelpKeyword>("HelpKeyword"),
                          Prop<&Self::HelpContext, &Self::SetHelpContext>("HelpContext", 0)))
-
-namespace {
-std::int32_t MulDiv(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
-  if (divisor == 0) return value;
-  return static_cast<std::int32_t>(
-      std::lround(static_cast<double>(value) * multiplier / static_cast<double>(divisor)));
-}
-}  // namespace
 
 TShiftState KeysToShiftState(std::uintptr_t keys) {
   TShiftState s;

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "WindowPainter.h"
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
+#include "core/MulDiv.h"
 #include "graphics/Canvas.h"
 
 PUBLISH_CLASS(
@@ -21,14 +21,6 @@ PUBLISH_CLASS(
                Prop<&Self::Position, &Self::SetPosition>("Position", poDesigned),
                Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
                Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
-
-namespace {
-std::int32_t MulDiv(std::int32_t value, std::int32_t multiplier, std::int32_t divisor) {
-  if (divisor == 0) return value;
-  return static_cast<std::int32_t>(
-      std::lround(static_cast<double>(value) * multiplier / static_cast<double>(divisor)));
-}
-}  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
   FVisible = false;
