@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "backend/sdl/SdlKeys.h"
+#include "backend/sdl/XErrors.h"
 #include "core/Exceptions.h"
 
 namespace {
@@ -87,6 +88,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     }
     gUserEvent.store(type);
   }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && SDL_strcmp(driver, "x11") == 0)
+    InstallXErrorHandler();
   // SDL starts text input by default; composition must only run while a text control has the
   // focus, or every key would go through the input method.
   SDL_StopTextInput();
