@@ -6,6 +6,7 @@
 #include "ToolCommands.h"
 #include "core/ClassRegistry.h"
 #include "core/TypeInfo.h"
+#include "streaming/FormWriter.h"
 #include "ui/Form.h"
 
 namespace {
@@ -30,23 +31,9 @@ const char* KindName(TTypeKind kind) {
   return "?";
 }
 
-// A storage default as a form file writes the value: a set by its element names, any other
-// ordinal by its name when it has one.
+// A storage default as a form file writes the value.
 std::string DefaultText(const TPropInfo& p) {
-  if (!p.Default) return "none";
-  const std::int64_t v = *p.Default;
-  if (p.Kind() == TTypeKind::tkSet) {
-    std::string out = "[";
-    if (p.Type->ElemType)
-      for (const TIdent& id : p.Type->ElemType->Idents)
-        if (id.Value >= 0 && id.Value < 32 && ((v >> id.Value) & 1)) {
-          if (out.size() > 1) out += ", ";
-          out += id.Name;
-        }
-    return out + "]";
-  }
-  if (const char* name = p.Type->IdentOf(v)) return name;
-  return std::to_string(v);
+  return p.Default ? OrdinalText(*p.Type, *p.Default) : "none";
 }
 
 }  // namespace

@@ -149,24 +149,7 @@ class TFormWriter {
     }
   }
 
-  void AppendOrdinal(const TTypeInfo& type, std::int64_t v) {
-    if (type.Kind == TTypeKind::tkSet) {
-      FOut += '[';
-      bool first = true;
-      if (type.ElemType)
-        for (const TIdent& id : type.ElemType->Idents)
-          if (id.Value >= 0 && id.Value < 32 && (v >> id.Value) & 1) {
-            if (!first) FOut += ", ";
-            FOut += id.Name;
-            first = false;
-          }
-      FOut += ']';
-    } else if (const char* name = type.IdentOf(v)) {
-      FOut += name;
-    } else {
-      FOut += std::to_string(v);
-    }
-  }
+  void AppendOrdinal(const TTypeInfo& type, std::int64_t v) { FOut += OrdinalText(type, v); }
 
   void StartLine(int depth, const std::string& prefix, const char* name) {
     if (++FBlockProperties > formlimits::kMaxBlockProperties)
@@ -198,5 +181,20 @@ class TFormWriter {
 };
 
 }  // namespace
+
+std::string OrdinalText(const TTypeInfo& type, std::int64_t v) {
+  if (type.Kind != TTypeKind::tkSet) {
+    if (const char* name = type.IdentOf(v)) return name;
+    return std::to_string(v);
+  }
+  std::string out = "[";
+  if (type.ElemType)
+    for (const TIdent& id : type.ElemType->Idents)
+      if (id.Value >= 0 && id.Value < 32 && (v >> id.Value) & 1) {
+        if (out.size() > 1) out += ", ";
+        out += id.Name;
+      }
+  return out + "]";
+}
 
 std::string WriteComponent(const TComponent& root) { return TFormWriter(root).Write(); }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TComponent;
+struct TTypeInfo;
+
+// An ordinal value as a form file writes it: a set by its element names ([fsBold, fsItalic]),
+// any other value by its name when it has one (clWhite), else as a number.
+std::string OrdinalText(const TTypeInfo& type, std::int64_t value);
 
 // Writes root and the components it owns as a form file. Each component's published properties
 // come in published order, leaving out every value equal to its storage default (and empty
