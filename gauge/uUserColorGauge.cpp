@@ -31,8 +31,6 @@ PUBLISH_CLASS(
                Prop<&Self::FBevelSelect, &Self::SetBevelSelect>("GGBevelSelect", Select),
                Prop<&Self::FPercentFont, &Self::SetFont>("GGPercentFont")))
 
-REGISTER_CLASS(TUserColorGauge)
-
 namespace {
 constexpr std::int32_t kLowestMinimum = -2147483647;
 constexpr std::int32_t kHighestMaximum = 2147483647;
@@ -253,3 +251,5 @@ void Register() { RegisterComponents("Samples", {&TUserColorGauge::ClassInfo()})
 }  // namespace uUserColorGauge
 
 void uUserColorGauge_Register() { uUserColorGauge::Register(); }
+
+void InstallUserColorGauge() { RegisterClass(uUserColorGauge::TUserColorGauge::ClassInfo()); }

@@ -120,3 +120,7 @@ PUBLISH_ENUM(TUserColorBevelSelect, {"Select", uUserColorGauge::Select},
 
 // The package's registration entry, found by name by a host that loads the package.
 extern "C" __attribute__((visibility("default"))) void uUserColorGauge_Register();
+
+// Registers TUserColorGauge with the class registry, so that form files can name it. A program
+// that links the package gets the call from Application->Initialize (core/LibraryInstallers.h).
+void InstallUserColorGauge();

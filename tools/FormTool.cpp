@@ -7,6 +7,7 @@
 
 #include "ToolCommands.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -26,9 +27,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The tool never opens a real window, whatever display there is, and a dialog raised while a
+  // The libraries first, so that the tool's own choices below win over what they install: the
+  // tool never opens a real window, whatever display there is, and a dialog raised while a
   // file loads (a setter rejecting a value) becomes one line on standard error instead of a
   // modal box that nobody could answer.
+  Application->Initialize();
   SetCurrentBackend(std::make_unique<THeadlessBackend>());
   SetDialogHandler(StandardErrorDialogHandler());
 

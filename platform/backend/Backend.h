@@ -49,11 +49,11 @@ inline constexpr std::uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0
 struct TBackendEvent {
   TBackendEventKind Kind = TBackendEventKind::None;
   TBackendWindowId Window = 0;
-  TPoint Pos;               // mouse position in client coordinates, or the window's new position
-  TSize Size;               // Resize
-  TRect Area;               // Expose
-  int Button = 0;           // 1 left, 2 middle, 3 right
-  int Clicks = 1;           // 2 for a double click
+  TPoint Pos;      // mouse position in client coordinates, or the window's new position
+  TSize Size;      // Resize
+  TRect Area;      // Expose
+  int Button = 0;  // 1 left, 2 middle, 3 right
+  int Clicks = 1;  // 2 for a double click
   int WheelDelta = 0;
   std::uint16_t Key = 0;    // virtual-key code
   std::uint32_t Shift = 0;  // bits of TShiftStateItem
@@ -114,11 +114,16 @@ class TBackend {
   virtual int PixelsPerInch() = 0;  // of the display, 96 when unknown
 };
 
-// The backend the application uses: SDL when a display is there and SDL opens it, the headless
-// one otherwise, unless a test or tool set one first.
+// The backend the application uses: the one a test or tool set, or else the one the installed
+// factory makes on first use, or else the headless one.
 TBackend& CurrentBackend();
 void SetCurrentBackend(std::unique_ptr<TBackend> backend);
 
+// What CurrentBackend calls when no backend was set. The SDL library's InstallSdlBackend
+// installs one that opens the display when there is one; a factory that returns nullptr leaves
+// the program on the headless backend. This library holds no SDL, so a program that needs no
+// display does not load it.
+using TBackendFactory = std::unique_ptr<TBackend> (*)();
+void SetBackendFactory(TBackendFactory factory);
+
 std::unique_ptr<TBackend> CreateHeadlessBackend();
-// nullptr when SDL cannot open the display.
-std::unique_ptr<TBackend> CreateSdlBackend();

@@ -1,6 +1,5 @@
 #include "Button.h"
 
-#include "core/ClassRegistry.h"
 #include "graphics/Canvas.h"
 #include "ui/Form.h"
 
@@ -16,7 +15,6 @@ PUBLISH_CLASS(TButton, TCustomControl,
                          Prop<&Self::TabStop, &Self::SetTabStop>("TabStop", true),
                          Prop<&Self::Visible, &Self::SetVisible>("Visible", true),
                          Prop<&Self::GetOnClick, &Self::SetOnClick>("OnClick")))
-REGISTER_CLASS(TButton)
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   SetTabStop(true);

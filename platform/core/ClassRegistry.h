@@ -16,6 +16,9 @@ const TClassInfo* GetClass(std::string_view name);
 const TClassInfo& FindClass(std::string_view name);
 std::vector<const TClassInfo*> RegisteredClasses();
 
-// Registers a class when its library is loaded: REGISTER_CLASS(TButton) in its source file.
+// Registers a class of a program's own sources (a test's, say) when the program starts. A
+// library registers its classes in its Install function instead (see LibraryInstallers.h): a
+// static object in a library runs only if the linker keeps the library. Registering a class
+// twice is harmless.
 #define REGISTER_CLASS(Class) \
   static const bool Class##_registered_ = (RegisterClass(Class::ClassInfo()), true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Component.h"
+#include "Exceptions.h"
 
 namespace {
 std::map<std::string, std::string, std::less<>>& Resources() {
@@ -28,10 +29,14 @@ std::string_view FindFormResource(std::string_view className) {
 void SetFormLoader(TFormLoader loader) { Loader() = loader; }
 
 bool InitInheritedComponent(TComponent& instance, const TClassInfo& rootAncestor) {
-  if (!Loader()) return false;
   for (const TClassInfo* c = &instance.ClassType(); c && c != &rootAncestor; c = c->Parent()) {
     std::string_view text = FindFormResource(c->Name());
-    if (!text.empty()) return Loader()(instance, text);
+    if (text.empty()) continue;
+    if (!Loader())
+      throw EReadError("Cannot load the form description of " + std::string(c->Name()) +
+                       ": no form reader is installed (link the streaming library and call "
+                       "Application->Initialize())");
+    return Loader()(instance, text);
   }
   return false;
 }

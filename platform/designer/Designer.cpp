@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ClassRegistry.h"
 #include "core/Exceptions.h"
 
 namespace {
@@ -19,5 +20,7 @@ void RegisterComponents(const std::string& page, const std::vector<const TClassI
   // A copy, so that a handler that replaces itself while it runs is not destroyed under it.
   const TRegistrationHandler handler = Handler();
   if (!handler) throw EComponentError("Invalid component registration");
+  // What goes on the palette can be named in the forms the designer reads and writes.
+  for (const TClassInfo* c : classes) RegisterClass(*c);
   handler(page, classes);
 }

@@ -16,6 +16,8 @@ using TRegistrationHandler =
 // lives in this one library, so a host and every package it loads share it.
 TRegistrationHandler SetRegistrationHandler(TRegistrationHandler handler);
 
-// Puts classes on a palette page of the running designer. Outside a designer nobody receives
-// them, and the call raises EComponentError ("Invalid component registration").
+// Puts classes on a palette page of the running designer, registering them with the class
+// registry as well (a package's classes need no other registration in a designer). Outside a
+// designer nobody receives them, and the call raises EComponentError ("Invalid component
+// registration").
 void RegisterComponents(const std::string& page, const std::vector<const TClassInfo*>& classes);

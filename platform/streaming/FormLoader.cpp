@@ -1,6 +1,4 @@
-// Installs the form reader as the core's form loader when this library is loaded, so that a form
-// reads its compiled-in description in its constructor without the window layer depending on
-// the reader.
+#include "FormLoader.h"
 
 #include "FormReader.h"
 #include "core/FormResources.h"
@@ -12,6 +10,6 @@ bool LoadForm(TComponent& instance, std::string_view text) {
   return true;
 }
 
-const bool kLoaderInstalled = (SetFormLoader(&LoadForm), true);
-
 }  // namespace
+
+void InstallFormReader() { SetFormLoader(&LoadForm); }

@@ -10,6 +10,7 @@
 #include "Control.h"
 #include "Dialogs.h"
 #include "backend/Backend.h"
+#include "core/LibraryInstallers.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -43,7 +44,7 @@ TApplication::~TApplication() {
   FTimers.clear();
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() { RunLibraryInstallers(); }
 
 std::string TApplication::TitleFromExeName(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');

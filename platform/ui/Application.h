@@ -20,6 +20,9 @@ class TApplication : public TComponent {
   explicit TApplication(TComponent* owner);
   ~TApplication() override;
 
+  // Installs the libraries the program links that the window layer cannot see: the form
+  // reader, the standard controls, the SDL backend, the packages (core/LibraryInstallers.h).
+  // Call it first in main; a second call installs nothing twice.
   void Initialize();
 
   // Creates a form owned by the application; the first one becomes the main form.

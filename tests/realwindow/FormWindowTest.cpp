@@ -19,6 +19,7 @@
 
 #include "RecordingBackend.h"
 #include "X11Tools.h"
+#include "backend/sdl/SdlBackendInstall.h"
 #include "controls/Button.h"
 #include "ui/Application.h"
 #include "ui/Form.h"

@@ -12,6 +12,7 @@
 #include "EventWait.h"
 #include "X11Tools.h"
 #include "backend/Backend.h"
+#include "backend/sdl/SdlBackendInstall.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 // Before Xlib, whose macros (None among them) clash with the backend's names.
 #include "backend/Backend.h"
+#include "backend/sdl/SdlBackendInstall.h"
 
 #include <X11/Xlib.h>
 

@@ -67,8 +67,6 @@ SDL_SystemCursor SystemCursor(int cursor) {
 
 static_assert(SDL_NUM_SYSTEM_CURSORS <= 12, "TSdlBackend::FCursors holds every system cursor");
 
-std::unique_ptr<TBackend> CreateSdlBackend() { return TSdlBackend::Create(); }
-
 std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   // The plain framebuffer path: through software OpenGL the first frame takes about five times
   // as long and ten times the memory.

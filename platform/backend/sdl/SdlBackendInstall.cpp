@@ -1,0 +1,25 @@
+#include "backend/sdl/SdlBackendInstall.h"
+
+#include <cstdlib>
+
+#include "backend/sdl/SdlBackend.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+// Without a display SDL would fail after trying every video driver it has; asking first keeps
+// a program started from a plain terminal quick to fall back to headless.
+std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
+  return HasDisplay() ? CreateSdlBackend() : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<TBackend> CreateSdlBackend() { return TSdlBackend::Create(); }
+
+void InstallSdlBackend() { SetBackendFactory(&CreateSdlBackendIfDisplay); }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the standard controls with the class registry, so that form files can name them. A
+// program that links the controls library gets the call from Application->Initialize (see
+// core/LibraryInstallers.h); calling it again changes nothing.
+void InstallStandardControls();
