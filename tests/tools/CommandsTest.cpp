@@ -100,6 +100,20 @@ TEST(FormToolProps, TheFormIsKnownAndAnUnknownClassFails) {
   EXPECT_NE(unknown.Err.find("Class TNoSuchClass not found"), std::string::npos) << unknown.Err;
 }
 
+// The tool names no symbol of the controls library and links it with --as-needed; its
+// classes are known because Application->Initialize installs every layer library it links.
+TEST(FormToolProps, TheClassesOfEveryLinkedLibraryAreInstalled) {
+  const struct {
+    const char* Class;
+    const char* Property;
+  } cases[] = {{"TButton", "Caption"}, {"TUserColorGauge", "GGProgress"}};
+  for (const auto& c : cases) {
+    const TToolRun run = RunTool({"props", c.Class});
+    EXPECT_EQ(run.ExitCode, 0) << c.Class << ": " << run.Err;
+    EXPECT_NE(run.Out.find(c.Property), std::string::npos) << c.Class << ": " << run.Out;
+  }
+}
+
 TEST(FormToolPalette, TheGaugesPackagePutsItOnTheSamplesPage) {
   const TToolRun run = RunTool({"palette", GAUGE_PACKAGE});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "core/Exceptions.h"
 #include "core/FormResources.h"
 
 namespace {
@@ -24,6 +25,13 @@ class TUndescribedForm : public TForm {
   using TForm::TForm;
 };
 PUBLISH_CLASS(TUndescribedForm, TForm)
+
+class TReaderlessForm : public TForm {
+  DECLARE_CLASS(TReaderlessForm)
+ public:
+  using TForm::TForm;
+};
+PUBLISH_CLASS(TReaderlessForm, TForm)
 
 struct TLoaderScope {
   TLoaderScope() { SetFormLoader(&FakeLoader); }
@@ -61,4 +69,22 @@ TEST_F(UiTest, ADescriptionLoadedAtAnotherResolutionIsScaled) {
   Application->CreateForm(form);
   EXPECT_EQ(form->PixelsPerInch(), 120);
   EXPECT_EQ(form->TextHeight(), 16);
+}
+
+// This program links no form reader: a form with a description must say so rather than come up
+// as an empty window.
+TEST_F(UiTest, ADescriptionWithoutAReaderRaisesInsteadOfShowingAnEmptyForm) {
+  RegisterFormResource("TReaderlessForm", "Loaded");
+  SetFormLoader(nullptr);
+  TReaderlessForm* form = nullptr;
+  try {
+    Application->CreateForm(form);
+    FAIL() << "CreateForm went on without the description";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("TReaderlessForm"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("no form reader is installed"), std::string::npos) << e.Message();
+  }
+  ASSERT_NE(form, nullptr);
+  EXPECT_NE(form->Caption(), "Loaded");
+  EXPECT_FALSE(form->Showing());
 }
