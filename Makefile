@@ -1,5 +1,5 @@
-# The two commands of the README. Both install what is missing first.
-.PHONY: demo test build
+# The commands of the README. Each installs what is missing first.
+.PHONY: demo test build check
 
 build:
 	bash scripts/install-deps
@@ -12,3 +12,8 @@ demo: build
 test:
 	bash scripts/install-deps
 	bash scripts/run-tests
+
+# The quick development run: the plain build and the tests that need no display.
+check:
+	bash scripts/install-deps
+	bash scripts/run-check
