@@ -21,63 +21,45 @@ bool FakeTreeHas(const std::string& path) {
   return files.count(path) > 0;
 }
 
-struct TIncludeCase {
-  const char* From;
-  const char* Target;
-  bool Angled;
-  const char* Expected;  // a part of the message, or "" for an allowed include
-};
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+std::string Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
 
 }  // namespace
 
+// Each case is one include line in a file of its own, through the same reading as the tree's.
 TEST(IncludeDirection, EachLayerIncludesOnlyTheLayersBelowIt) {
-  const TIncludeCase cases[] = {
-      {"platform/graphics/Canvas.cpp", "core/Object.h", false, ""},
-      {"platform/ui/Form.cpp", "backend/Backend.h", false, ""},
-      {"platform/controls/Button.cpp", "ui/Form.h", false, ""},
-      {"gauge/uUserColorGauge.cpp", "GaugeMetrics.h", false, ""},
-      {"gauge/uUserColorGauge.cpp", "designer/Designer.h", false, ""},
-      {"tests/ui/FormTest.cpp", "HeadlessTest.h", false, ""},
-      {"tools/FormTool.cpp", "gauge/uUserColorGauge.h", false, ""},
-      {"platform/graphics/text/TextEngine.cpp", "../Canvas.h", false, ""},
-      {"platform/core/Object.cpp", "ui/Form.h", false,
-       "core includes \"ui/Form.h\" of ui, but core may include nothing outside its own folder"},
-      {"platform/graphics/Canvas.cpp", "backend/Backend.h", false, "of backend"},
-      {"platform/graphics/text/TextEngine.cpp", "../../ui/Form.h", false, "of ui"},
-      {"platform/ui/Form.cpp", "backend/sdl/SdlBackend.h", false, "of backend/sdl"},
-      {"platform/backend/headless/HeadlessBackend.cpp", "backend/sdl/SdlBackend.h", false,
-       "of backend/sdl"},
-      {"platform/streaming/FormReader.cpp", "ui/Form.h", false,
-       "streaming includes \"ui/Form.h\" of ui, but streaming may include only core besides "
-       "itself"},
-      {"platform/designer/Designer.cpp", "graphics/Canvas.h", false, "of graphics"},
-      {"platform/controls/Button.cpp", "streaming/FormReader.h", false, "of streaming"},
-      {"platform/ui/Form.cpp", "controls/Button.h", false, "of controls"},
-      {"platform/ui/Form.cpp", "gauge/uUserColorGauge.h", false, "of gauge"},
-      {"gauge/uUserColorGauge.cpp", "backend/sdl/SdlBackend.h", false, "of backend/sdl"},
-      {"platform/core/Object.cpp", "tests/support/HeadlessTest.h", false, "of top"},
-      // A quoted name that is no file of the tree is the compiler's to report, not a layer's.
-      {"platform/core/Object.cpp", "NotThere.h", false, ""},
-      {"platform/backend/sdl/SdlBackend.cpp", "SDL.h", true, ""},
-      {"platform/ui/Form.cpp", "SDL.h", true,
-       "<SDL.h> may be included only in platform/backend/sdl"},
-      {"platform/graphics/text/TextEngine.cpp", "hb.h", true, ""},
-      {"platform/graphics/Canvas.cpp", "hb.h", true, "only in platform/graphics/text"},
-      {"platform/graphics/Canvas.cpp", "fontconfig/fontconfig.h", true, "graphics/text"},
-      {"tests/realwindow/XErrorTest.cpp", "X11/Xlib.h", true, ""},
-      {"platform/ui/Form.cpp", "X11/Xlib.h", true, "may be included only in"},
-      {"platform/ui/Form.cpp", "vector", true, ""},
-  };
-  for (const TIncludeCase& c : cases) {
-    const std::string v = IncludeViolation(c.From, 7, c.Target, c.Angled, &FakeTreeHas);
-    if (*c.Expected == '\0') {
-      EXPECT_EQ(v, "") << c.From << " including " << c.Target;
-    } else {
-      EXPECT_NE(v.find(c.Expected), std::string::npos)
-          << c.From << " including " << c.Target << " gave: " << v;
-      EXPECT_TRUE(v.starts_with(std::string(c.From) + ":7: ")) << v;
+  std::istringstream cases(ReadText(TEST_DATA_DIR "/include-cases.txt"));
+  int checked = 0;
+  for (std::string row; std::getline(cases, row);) {
+    if (row.empty() || row.front() == '#') continue;
+    const std::size_t bar1 = row.find(" | ");
+    const std::size_t bar2 = row.find(" | ", bar1 + 3);
+    ASSERT_NE(bar2, std::string::npos) << "a case needs three fields: " << row;
+    const std::string from = Trimmed(std::string_view(row).substr(0, bar1));
+    const std::string include = Trimmed(std::string_view(row).substr(bar1 + 3, bar2 - bar1 - 3));
+    const std::string expected = Trimmed(std::string_view(row).substr(bar2 + 3));
+    const std::vector<std::string> found =
+        FileViolations(from, "\n#include " + include + "\n", &FakeTreeHas);
+    ++checked;
+    if (expected == "allowed") {
+      EXPECT_TRUE(found.empty()) << row << "\n gave: " << (found.empty() ? "" : found[0]);
+      continue;
     }
+    ASSERT_EQ(found.size(), 1u) << row;
+    EXPECT_TRUE(found[0].starts_with(from + ":2: ")) << found[0];
+    EXPECT_NE(found[0].find(expected), std::string::npos) << row << "\n gave: " << found[0];
   }
+  EXPECT_GT(checked, 0) << "no cases read";
 }
 
 TEST(IncludeDirection, AFileIsReadLineByLineWithItsLineNumbers) {
@@ -107,11 +89,9 @@ TEST(IncludeDirection, TheTreeKeepsToTheLayers) {
       const std::string ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       ++files;
-      std::ifstream in(e.path(), std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
       const std::string from = fs::relative(e.path(), root).generic_string();
-      for (std::string& v : FileViolations(from, text.str(), exists)) found.push_back(std::move(v));
+      for (std::string& v : FileViolations(from, ReadText(e.path().string()), exists))
+        found.push_back(std::move(v));
     }
   }
   ASSERT_GT(files, 0) << "no sources under " << root;
