@@ -90,6 +90,8 @@ TEST(IncludeDirection, TheTreeKeepsToTheLayers) {
       if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       ++files;
       const std::string from = fs::relative(e.path(), root).generic_string();
+      // A new folder must take its place in the order before its includes can be judged.
+      if (!LayerOf(from)) found.push_back(from + ": in no layer of LayerRules.cpp");
       for (std::string& v : FileViolations(from, ReadText(e.path().string()), exists))
         found.push_back(std::move(v));
     }
