@@ -165,8 +165,6 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
     default:
       break;
   }
-  if (IsInput(e.Kind) && e.Kind != TBackendEventKind::CloseRequest)
-    FShiftState = TShiftState::FromBits(e.Shift);
   TForm* form = FindForm(e.Window);
   if (!form) return;
   // While a modal form runs, the other forms take no input.

@@ -70,7 +70,6 @@ class TApplication : public TComponent {
   // The control that keeps the mouse while a button is held.
   TControl* MouseCapture() const { return FCapture; }
   void SetMouseCapture(TControl* control);
-  TShiftState ShiftState() const { return FShiftState; }
 
   // Handles one backend event; the loop calls it, and so can tests.
   void DispatchEvent(const TBackendEvent& event);
@@ -119,8 +118,6 @@ class TApplication : public TComponent {
   int FLoopDepth = 0;  // the message loops running, nested in one another
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
-  TShiftState FShiftState;
-  unsigned FMouseButtons = 0;  // held down: 1 left, 2 middle, 4 right
 
   friend class TForm;
   friend class TControl;

@@ -169,5 +169,3 @@ class TControl : public TComponent {
   friend class TForm;
   friend class TDestroyWatch;
 };
-
-TShiftState KeysToShiftState(std::uintptr_t keys);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Application.h"
 #include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
@@ -293,13 +292,13 @@ void TWinControl::DoExit() {
 
 void TWinControl::WMKeyDown(TWMKey& m) {
   std::uint16_t key = m.CharCode;
-  KeyDown(key, Application ? Application->ShiftState() : TShiftState{});
+  KeyDown(key, m.Shift);
   if (key == 0) m.Message.Result = 1;
 }
 
 void TWinControl::WMKeyUp(TWMKey& m) {
   std::uint16_t key = m.CharCode;
-  KeyUp(key, Application ? Application->ShiftState() : TShiftState{});
+  KeyUp(key, m.Shift);
   if (key == 0) m.Message.Result = 1;
 }
 
