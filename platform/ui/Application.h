@@ -119,6 +119,8 @@ class TApplication : public TComponent {
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
 
+  // A form registers itself, runs its modal loop and asks to be released here; a control
+  // reports that it is going, so that no timer or capture outlives it.
   friend class TForm;
   friend class TControl;
 };

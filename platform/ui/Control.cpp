@@ -133,7 +133,7 @@ void TControl::FontObjectChanged() {
   if (!FAdoptingFont) FParentFont = false;
   FontChanged();
   if (auto* w = dynamic_cast<TWinControl*>(this))
-    for (TControl* c : w->FControls) c->ParentFontChanged();
+    for (int i = 0; i < w->ControlCount(); ++i) w->Controls(i)->ParentFontChanged();
 }
 
 void TControl::SetCaption(const std::string& v) {
