@@ -7,7 +7,7 @@
 
 #include "ToolCommands.h"
 #include "backend/headless/HeadlessBackend.h"
-#include "ui/Dialogs.h"
+#include "controls/Dialogs.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   // file loads (a setter rejecting a value) becomes one line on standard error instead of a
   // modal box that nobody could answer.
   SetCurrentBackend(std::make_unique<THeadlessBackend>());
+  InstallStandardDialogs();
   SetDialogHandler(StandardErrorDialogHandler());
 
   if (argc < 2) return Usage();

@@ -49,9 +49,13 @@ class TApplication : public TComponent {
     FTitleSet = true;
   }
 
-  // An error box captioned with the title: the message, with a full stop added by the rule of
-  // WithFullStop, the error icon and one OK button.
+  // Shows an error: the message, with a full stop added by the rule of WithFullStop, captioned
+  // with the title, through the error dialog that the controls library installs (an error box
+  // with the error icon and one OK button; see InstallStandardDialogs). Without one the
+  // message goes to standard error as one line.
   void ShowException(const Exception& e);
+  using TExceptionDialog = std::function<void(const std::string& text, const std::string& caption)>;
+  void SetExceptionDialog(TExceptionDialog dialog) { FExceptionDialog = std::move(dialog); }
   // Calls action and shows what it raises, as the loop does for every message.
   void Guard(const std::function<void()>& action);
 
@@ -118,6 +122,7 @@ class TApplication : public TComponent {
   int FLoopDepth = 0;  // the message loops running, nested in one another
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
+  TExceptionDialog FExceptionDialog;
 
   // A form registers itself, runs its modal loop and asks to be released here; a control
   // reports that it is going, so that no timer or capture outlives it.

@@ -20,6 +20,7 @@
 #include "RecordingBackend.h"
 #include "X11Tools.h"
 #include "controls/Button.h"
+#include "controls/Dialogs.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -166,6 +167,7 @@ int main() {
   TRecordingBackend& backend = *recording;
   SetCurrentBackend(std::move(recording));
 
+  InstallStandardDialogs();
   Application->Initialize();
   TForm* form = nullptr;
   Application->CreateForm(form);
