@@ -3,12 +3,12 @@
 #include <string>
 
 #include "GaugeMetrics.h"
+#include "controls/Dialogs.h"
 #include "core/ClassRegistry.h"
 #include "designer/Designer.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
-#include "ui/Dialogs.h"
 
 namespace uUserColorGauge {
 

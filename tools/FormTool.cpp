@@ -7,8 +7,8 @@
 
 #include "ToolCommands.h"
 #include "backend/headless/HeadlessBackend.h"
+#include "controls/Dialogs.h"
 #include "ui/Application.h"
-#include "ui/Dialogs.h"
 
 namespace {
 

@@ -46,6 +46,12 @@ inline constexpr std::uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0
 // Letters and digits are their upper-case ASCII codes ('A', '0').
 }  // namespace vk
 
+// What an event's Shift holds, the same from every backend. On MouseMove, MouseDown, MouseUp,
+// MouseWheel, KeyDown and KeyUp: the modifiers held as of the event (ssShift, ssAlt, ssCtrl)
+// and the mouse buttons held once the event has happened (ssLeft, ssMiddle, ssRight), so a
+// MouseDown includes its own button and a MouseUp no longer does; a MouseDown with Clicks 2
+// also holds ssDouble. On every other kind it is 0. The button bits are the backend's own
+// account of the button events it has delivered, so the layer keeps no button state of its own.
 struct TBackendEvent {
   TBackendEventKind Kind = TBackendEventKind::None;
   TBackendWindowId Window = 0;
@@ -56,7 +62,7 @@ struct TBackendEvent {
   int Clicks = 1;  // 2 for a double click
   int WheelDelta = 0;
   std::uint16_t Key = 0;    // virtual-key code
-  std::uint32_t Shift = 0;  // bits of TShiftStateItem
+  std::uint32_t Shift = 0;  // bits of TShiftStateItem, as below
   bool Repeat = false;      // a key held down
   std::string Text;         // TextInput / TextEditing
   int Cursor = 0;           // TextEditing: caret position within Text, in characters

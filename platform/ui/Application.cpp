@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "Control.h"
-#include "Dialogs.h"
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 
@@ -31,6 +30,12 @@ std::string ExecutablePath() {
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
   return program_invocation_name ? program_invocation_name : "";
+}
+
+// An error as one line on standard error, for a program without an error dialog and for one
+// whose dialog failed.
+void WriteError(const std::string& text) {
+  std::fprintf(stderr, "Error%s%s\n", text.empty() ? "" : ": ", text.c_str());
 }
 }  // namespace
 
@@ -77,16 +82,17 @@ const std::string& TApplication::Title() const {
 }
 
 void TApplication::ShowException(const Exception& e) {
-  MessageBoxWithCaption(WithFullStop(e.Message()), Title(), mtError, {mbOK});
+  if (FExceptionDialog)
+    FExceptionDialog(WithFullStop(e.Message()), Title());
+  else
+    WriteError(e.Message());
 }
 
 void TApplication::ReportException(const Exception& e) noexcept {
   try {
     ShowException(e);
   } catch (...) {
-    const std::string& text = e.Message();
-    std::fprintf(stderr, "%s%s%s\n", DialogCaption(mtError), text.empty() ? "" : ": ",
-                 text.c_str());
+    WriteError(e.Message());
   }
 }
 
@@ -166,8 +172,6 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
     default:
       break;
   }
-  if (IsInput(e.Kind) && e.Kind != TBackendEventKind::CloseRequest)
-    FShiftState = TShiftState::FromBits(e.Shift);
   TForm* form = FindForm(e.Window);
   if (!form) return;
   // While a modal form runs, the other forms take no input.

@@ -52,9 +52,13 @@ class TApplication : public TComponent {
     FTitleSet = true;
   }
 
-  // An error box captioned with the title: the message, with a full stop added by the rule of
-  // WithFullStop, the error icon and one OK button.
+  // Shows an error: the message, with a full stop added by the rule of WithFullStop, captioned
+  // with the title, through the error dialog that the controls library installs (an error box
+  // with the error icon and one OK button; see InstallStandardDialogs). Without one the
+  // message goes to standard error as one line.
   void ShowException(const Exception& e);
+  using TExceptionDialog = std::function<void(const std::string& text, const std::string& caption)>;
+  void SetExceptionDialog(TExceptionDialog dialog) { FExceptionDialog = std::move(dialog); }
   // Calls action and shows what it raises, as the loop does for every message.
   void Guard(const std::function<void()>& action);
 
@@ -73,7 +77,6 @@ class TApplication : public TComponent {
   // The control that keeps the mouse while a button is held.
   TControl* MouseCapture() const { return FCapture; }
   void SetMouseCapture(TControl* control);
-  TShiftState ShiftState() const { return FShiftState; }
 
   // Handles one backend event; the loop calls it, and so can tests.
   void DispatchEvent(const TBackendEvent& event);
@@ -122,9 +125,10 @@ class TApplication : public TComponent {
   int FLoopDepth = 0;  // the message loops running, nested in one another
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
-  TShiftState FShiftState;
-  unsigned FMouseButtons = 0;  // held down: 1 left, 2 middle, 4 right
+  TExceptionDialog FExceptionDialog;
 
+  // A form registers itself, runs its modal loop and asks to be released here; a control
+  // reports that it is going, so that no timer or capture outlives it.
   friend class TForm;
   friend class TControl;
 };

@@ -21,17 +21,6 @@ PUBLISH_CLASS(TControl, TComponent,
                          Prop<&Self::HelpKeyword, &Self::SetHelpKeyword>("HelpKeyword"),
                          Prop<&Self::HelpContext, &Self::SetHelpContext>("HelpContext", 0)))
 
-TShiftState KeysToShiftState(std::uintptr_t keys) {
-  TShiftState s;
-  if (keys & MK_SHIFT) s.Include(ssShift);
-  if (keys & MK_CONTROL) s.Include(ssCtrl);
-  if (keys & MK_LBUTTON) s.Include(ssLeft);
-  if (keys & MK_RBUTTON) s.Include(ssRight);
-  if (keys & MK_MBUTTON) s.Include(ssMiddle);
-  if (Application && Application->ShiftState().Contains(ssAlt)) s.Include(ssAlt);
-  return s;
-}
-
 TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
   FFont->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
 }
@@ -144,7 +133,7 @@ void TControl::FontObjectChanged() {
   if (!FAdoptingFont) FParentFont = false;
   FontChanged();
   if (auto* w = dynamic_cast<TWinControl*>(this))
-    for (TControl* c : w->FControls) c->ParentFontChanged();
+    for (int i = 0; i < w->ControlCount(); ++i) w->Controls(i)->ParentFontChanged();
 }
 
 void TControl::SetCaption(const std::string& v) {
@@ -226,7 +215,7 @@ void TControl::Dispatch(TMessage& m) {
 }
 
 void TControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick) {
-  TShiftState shift = KeysToShiftState(m.Keys);
+  TShiftState shift = m.Shift;
   if (button == mbLeft && FControlStyle.Contains(csClickEvents)) FClicking = true;
   if (doubleClick) {
     shift.Include(ssDouble);
@@ -248,13 +237,13 @@ void TControl::WMMouseUp(TWMMouse& m, TMouseButton button) {
       if (watch.Destroyed()) return;
     }
   }
-  MouseUp(button, KeysToShiftState(m.Keys), m.XPos, m.YPos);
+  MouseUp(button, m.Shift, m.XPos, m.YPos);
 }
 
-void TControl::WMMouseMove(TWMMouse& m) { MouseMove(KeysToShiftState(m.Keys), m.XPos, m.YPos); }
+void TControl::WMMouseMove(TWMMouse& m) { MouseMove(m.Shift, m.XPos, m.YPos); }
 
 void TControl::WMMouseWheel(TWMMouseWheel& m) {
-  if (DoMouseWheel(KeysToShiftState(m.Keys), m.WheelDelta, m.Pos)) m.Message.Result = 1;
+  if (DoMouseWheel(m.Shift, m.WheelDelta, m.Pos)) m.Message.Result = 1;
 }
 
 void TControl::Click() {

@@ -145,14 +145,15 @@ class TControl : public TComponent {
   std::int32_t FWidth = 0;
   std::int32_t FHeight = 0;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csDoubleClicks};
+  // A form starts hidden and with a font of its own, without the notifications of the setters.
+  bool FVisible = true;
+  bool FParentFont = true;
 
  private:
   void FontObjectChanged();
 
   TWinControl* FParent = nullptr;
-  bool FVisible = true;
   bool FEnabled = true;
-  bool FParentFont = true;
   bool FAdoptingFont = false;  // the parent's font is being copied in; ParentFont stays on
   bool FClicking = false;      // a left press inside the control that a release turns into a click
   TColor FColor = clWindow;
@@ -165,9 +166,7 @@ class TControl : public TComponent {
   std::int32_t FHelpContext = 0;
   TDestroyWatch* FWatches = nullptr;  // the watches on this control, the newest first
 
+  // A parent links and unlinks its children.
   friend class TWinControl;
-  friend class TForm;
   friend class TDestroyWatch;
 };
-
-TShiftState KeysToShiftState(std::uintptr_t keys);

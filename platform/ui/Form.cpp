@@ -210,6 +210,11 @@ void TForm::FocusControl(TWinControl* control) {
   UpdateTextInput();
 }
 
+void TForm::ChildWindowRemoved(TWinControl& window) {
+  if (FFocusedControl && window.ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+  if (FActiveControl && window.ContainsControl(FActiveControl)) FActiveControl = nullptr;
+}
+
 void TForm::UpdateTextInput() {
   if (!FWindowId) return;
   TWinControl* focused = FFocusedControl;

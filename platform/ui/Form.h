@@ -86,6 +86,8 @@ class TForm : public TWinControl {
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
   void Dispatch(TMessage& message) override;
+  // A form makes its own window, on the backend.
+  void HandleNeeded() override { CreateWindowHandle(); }
 
   // Called by the application for the events of this form's window.
   void HandleBackendEvent(const TBackendEvent& event);
@@ -108,6 +110,10 @@ class TForm : public TWinControl {
   void WMPaint(TWMPaint& m) override;
   void TextChanged() override;
   void FocusControl(TWinControl* control);
+  // The focus bookkeeping of the window tree (see TWinControl).
+  TWinControl* FocusedChild() const override { return FFocusedControl; }
+  void FocusChild(TWinControl* control) override { FocusControl(control); }
+  void ChildWindowRemoved(TWinControl& window) override;
   // Starts the input method for a focused text control at its caret, and stops it otherwise.
   void UpdateTextInput();
 
@@ -128,7 +134,4 @@ class TForm : public TWinControl {
   TBackendWindowId FWindowId = 0;
   bool FDescriptionLoaded = false;
   std::unique_ptr<TCanvas> FCanvas;
-
-  friend class TWinControl;
-  friend class TApplication;
 };

@@ -11,15 +11,8 @@
 
 namespace {
 
-std::uintptr_t MouseKeys(std::uint32_t shift, unsigned buttons) {
-  std::uintptr_t keys = 0;
-  if (shift & (1u << ssShift)) keys |= MK_SHIFT;
-  if (shift & (1u << ssCtrl)) keys |= MK_CONTROL;
-  if (buttons & 1u) keys |= MK_LBUTTON;
-  if (buttons & 2u) keys |= MK_MBUTTON;
-  if (buttons & 4u) keys |= MK_RBUTTON;
-  return keys;
-}
+// The buttons held, as the backend reports them with every mouse event (backend/Backend.h).
+constexpr TShiftState kButtons{ssLeft, ssRight, ssMiddle};
 
 // Keys that the platform turns into a character message as well as a key message.
 bool KeyMakesChar(std::uint16_t key) {
@@ -101,13 +94,16 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
 
 void TForm::RouteKey(const TBackendEvent& e) {
   TWinControl* target = FFocusedControl ? FFocusedControl : this;
-  const bool shift = (e.Shift & (1u << ssShift)) != 0;
-  const bool ctrl = (e.Shift & (1u << ssCtrl)) != 0;
+  // The state travels in the message: the modifiers and buttons as of this key.
+  const TShiftState state = TShiftState::FromBits(e.Shift) - TShiftState{ssDouble};
+  const bool shift = state.Contains(ssShift);
+  const bool ctrl = state.Contains(ssCtrl);
+  const std::uintptr_t wparam = KeyToWParam(e.Key, state);
   std::intptr_t lparam = 1;
-  if (e.Shift & (1u << ssAlt)) lparam |= std::intptr_t{1} << 29;
+  if (state.Contains(ssAlt)) lparam |= std::intptr_t{1} << 29;
   if (e.Repeat) lparam |= std::intptr_t{1} << 30;
   if (e.Kind == TBackendEventKind::KeyUp) {
-    target->Perform(WM_KEYUP, e.Key, lparam);
+    target->Perform(WM_KEYUP, wparam, lparam);
     return;
   }
   const std::intptr_t wants = target->Perform(WM_GETDLGCODE);
@@ -121,7 +117,7 @@ void TForm::RouteKey(const TBackendEvent& e) {
   }
   // A key that clicks a button may run a handler that destroys this form.
   TDestroyWatch watch(this);
-  target->Perform(WM_KEYDOWN, e.Key, lparam);
+  target->Perform(WM_KEYDOWN, wparam, lparam);
   if (watch.Destroyed()) return;
   if (KeyMakesChar(e.Key)) {
     // The key handler may have moved the focus; the character goes where it is now.
@@ -132,10 +128,7 @@ void TForm::RouteKey(const TBackendEvent& e) {
 
 void TForm::RouteMouse(const TBackendEvent& e) {
   if (!Application) return;
-  unsigned& buttons = Application->FMouseButtons;
-  const unsigned bit = e.Button == 1 ? 1u : e.Button == 2 ? 2u : e.Button == 3 ? 4u : 0u;
-  if (e.Kind == TBackendEventKind::MouseDown) buttons |= bit;
-  if (e.Kind == TBackendEventKind::MouseUp) buttons &= ~bit;
+  const TShiftState state = TShiftState::FromBits(e.Shift);
 
   // The control under the pointer, descending through the child windows.
   TControl* target = this;
@@ -159,7 +152,7 @@ void TForm::RouteMouse(const TBackendEvent& e) {
   const TPoint origin = target->ClientToForm({0, 0});
   const TPoint local{e.Pos.X - origin.X, e.Pos.Y - origin.Y};
   const std::intptr_t lparam = PointToLParam(local.X, local.Y);
-  const std::uintptr_t keys = MouseKeys(e.Shift, buttons);
+  const std::uintptr_t keys = ShiftStateToKeys(state);
 
   switch (e.Kind) {
     case TBackendEventKind::MouseMove:
@@ -176,13 +169,14 @@ void TForm::RouteMouse(const TBackendEvent& e) {
       break;
     }
     case TBackendEventKind::MouseUp: {
-      // The capture ends with the last button even when the handler raises.
+      // The capture ends with the last button even when the handler raises. The state of an
+      // up event no longer holds its own button, so no button left means this was the last.
       struct TRelease {
         bool Last;
         ~TRelease() {
           if (Last && Application) Application->SetMouseCapture(nullptr);
         }
-      } release{buttons == 0};
+      } release{(state * kButtons).Empty()};
       if (e.Button != 2) target->Perform(e.Button == 1 ? WM_LBUTTONUP : WM_RBUTTONUP, keys, lparam);
       break;
     }

@@ -62,10 +62,42 @@ inline constexpr std::uintptr_t MK_RBUTTON = 0x0002;
 inline constexpr std::uintptr_t MK_SHIFT = 0x0004;
 inline constexpr std::uintptr_t MK_CONTROL = 0x0008;
 inline constexpr std::uintptr_t MK_MBUTTON = 0x0010;
+// The layer's own flag: the platform reads Alt from the keyboard's state when the handler runs,
+// which may already be past the event; here it travels in the message with the rest.
+inline constexpr std::uintptr_t MK_ALT = 0x0100;
 
 inline constexpr std::uintptr_t SIZE_RESTORED = 0;
 
 using TShiftState = TSet<TShiftStateItem>;
+
+// The shift state a mouse message's key flags carry, and the flags for a shift state; ssDouble
+// has no flag, since the message number tells a double click.
+constexpr TShiftState KeysToShiftState(std::uintptr_t keys) {
+  TShiftState s;
+  if (keys & MK_SHIFT) s.Include(ssShift);
+  if (keys & MK_CONTROL) s.Include(ssCtrl);
+  if (keys & MK_ALT) s.Include(ssAlt);
+  if (keys & MK_LBUTTON) s.Include(ssLeft);
+  if (keys & MK_RBUTTON) s.Include(ssRight);
+  if (keys & MK_MBUTTON) s.Include(ssMiddle);
+  return s;
+}
+constexpr std::uintptr_t ShiftStateToKeys(TShiftState s) {
+  std::uintptr_t keys = 0;
+  if (s.Contains(ssShift)) keys |= MK_SHIFT;
+  if (s.Contains(ssCtrl)) keys |= MK_CONTROL;
+  if (s.Contains(ssAlt)) keys |= MK_ALT;
+  if (s.Contains(ssLeft)) keys |= MK_LBUTTON;
+  if (s.Contains(ssRight)) keys |= MK_RBUTTON;
+  if (s.Contains(ssMiddle)) keys |= MK_MBUTTON;
+  return keys;
+}
+
+// A key message's WParam: the virtual-key code in the low 16 bits and the shift state as of the
+// key above them, so that a handler sees the modifiers of its own key and not of a later one.
+constexpr std::uintptr_t KeyToWParam(std::uint16_t key, TShiftState shift) {
+  return key | (static_cast<std::uintptr_t>(shift.Bits() & 0xFFFF) << 16);
+}
 
 struct TTextInput {
   std::string Text;
@@ -107,11 +139,13 @@ struct TWMEraseBkgnd {
 struct TWMMouse {
   TMessage& Message;
   std::uintptr_t Keys;  // MK_ flags
+  TShiftState Shift;    // the same flags as a shift state
   std::int32_t XPos;
   std::int32_t YPos;
   explicit TWMMouse(TMessage& m)
       : Message(m),
         Keys(m.WParam),
+        Shift(KeysToShiftState(m.WParam)),
         XPos(LParamToPoint(m.LParam).X),
         YPos(LParamToPoint(m.LParam).Y) {}
   TPoint Pos() const { return {XPos, YPos}; }
@@ -122,23 +156,30 @@ struct TWMMouse {
 struct TWMMouseWheel {
   TMessage& Message;
   std::uintptr_t Keys;
+  TShiftState Shift;
   std::int32_t WheelDelta;
   TPoint Pos;
   explicit TWMMouseWheel(TMessage& m)
       : Message(m),
         Keys(m.WParam & 0xFFFF),
+        Shift(KeysToShiftState(m.WParam & 0xFFFF)),
         WheelDelta(static_cast<std::int16_t>((m.WParam >> 16) & 0xFFFF)),
         Pos(LParamToPoint(m.LParam)) {}
 };
 
-// WParam: the virtual-key code; LParam: the repeat count in bits 0-15, bit 29 set while Alt is
-// held, bit 30 set when the key was already down (auto-repeat).
+// WParam: the virtual-key code and the shift state (see KeyToWParam); LParam: the repeat count
+// in bits 0-15, bit 29 set while Alt is held, bit 30 set when the key was already down
+// (auto-repeat).
 struct TWMKey {
   TMessage& Message;
   std::uint16_t CharCode;
+  TShiftState Shift;
   std::intptr_t KeyData;
   explicit TWMKey(TMessage& m)
-      : Message(m), CharCode(static_cast<std::uint16_t>(m.WParam)), KeyData(m.LParam) {}
+      : Message(m),
+        CharCode(static_cast<std::uint16_t>(m.WParam)),
+        Shift(TShiftState::FromBits(static_cast<std::uint32_t>(m.WParam >> 16) & 0xFFFF)),
+        KeyData(m.LParam) {}
   bool Repeated() const { return (KeyData & (1 << 30)) != 0; }
 };
 

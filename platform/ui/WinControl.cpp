@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Application.h"
 #include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
@@ -48,13 +47,8 @@ void TWinControl::RemoveControl(TControl* control) {
   auto it = std::find(FControls.begin(), FControls.end(), control);
   if (it == FControls.end()) return;
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
-    TForm* form = GetParentForm();
-    if (form && !form->ComponentState().Contains(csDestroying)) {
-      if (form->FFocusedControl && w->ContainsControl(form->FFocusedControl))
-        form->FFocusedControl = nullptr;
-      if (form->FActiveControl && w->ContainsControl(form->FActiveControl))
-        form->FActiveControl = nullptr;
-    }
+    TWinControl& root = RootWindow();
+    if (!root.ComponentState().Contains(csDestroying)) root.ChildWindowRemoved(*w);
     FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
     if (w->FHandleAllocated) w->DestroyHandle();
   }
@@ -68,13 +62,18 @@ void TWinControl::RemoveControl(TControl* control) {
   }
 }
 
+TWinControl& TWinControl::RootWindow() {
+  TWinControl* w = this;
+  while (w->Parent()) w = w->Parent();
+  return *w;
+}
+
+const TWinControl& TWinControl::RootWindow() const {
+  return const_cast<TWinControl*>(this)->RootWindow();
+}
+
 void TWinControl::HandleNeeded() {
-  if (FHandleAllocated) return;
-  if (!Parent()) {
-    if (auto* form = dynamic_cast<TForm*>(this)) form->CreateWindowHandle();
-    return;
-  }
-  if (Parent()->HandleAllocated()) CreateHandle();
+  if (!FHandleAllocated && Parent() && Parent()->HandleAllocated()) CreateHandle();
 }
 
 void TWinControl::CreateHandle() {
@@ -128,15 +127,11 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::SetFocus() {
-  TForm* form = GetParentForm();
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  if (form) form->FocusControl(this);
+  RootWindow().FocusChild(this);
 }
 
-bool TWinControl::Focused() const {
-  const TForm* form = GetParentForm();
-  return form && form->FFocusedControl == this;
-}
+bool TWinControl::Focused() const { return RootWindow().FocusedChild() == this; }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
   for (TWinControl* w : FTabList) {
@@ -209,9 +204,9 @@ void TWinControl::VisibleChanged() {
   if (Visible()) {
     if (Parent() && Parent()->HandleAllocated()) HandleNeeded();
     Invalidate();
-  } else if (TForm* form = GetParentForm(); form && form != static_cast<TControl*>(this)) {
-    if (form->FFocusedControl && ContainsControl(form->FFocusedControl))
-      form->FocusControl(nullptr);
+  } else if (TWinControl& root = RootWindow(); &root != this) {
+    if (TWinControl* focused = root.FocusedChild(); focused && ContainsControl(focused))
+      root.FocusChild(nullptr);
   }
 }
 
@@ -293,13 +288,13 @@ void TWinControl::DoExit() {
 
 void TWinControl::WMKeyDown(TWMKey& m) {
   std::uint16_t key = m.CharCode;
-  KeyDown(key, Application ? Application->ShiftState() : TShiftState{});
+  KeyDown(key, m.Shift);
   if (key == 0) m.Message.Result = 1;
 }
 
 void TWinControl::WMKeyUp(TWMKey& m) {
   std::uint16_t key = m.CharCode;
-  KeyUp(key, Application ? Application->ShiftState() : TShiftState{});
+  KeyUp(key, m.Shift);
   if (key == 0) m.Message.Result = 1;
 }
 

@@ -26,8 +26,8 @@ class TWinControl : public TControl {
 
   bool HandleAllocated() const { return FHandleAllocated; }
   // Creates the window when the form it belongs to has one; a control not on a shown form
-  // stays without a window.
-  void HandleNeeded();
+  // stays without a window. A top-level window makes its own (TForm).
+  virtual void HandleNeeded();
 
   // The position among the parent's windowed children that Tab follows, from 0. A value set
   // before the control has a parent is applied when it gets one.
@@ -66,6 +66,8 @@ class TWinControl : public TControl {
   void InvalidateRect(const TRect& r);
   // The part still to be painted, in window coordinates.
   const TRect& UpdateRect() const { return FUpdateRect; }
+  // Marks the whole window painted; the painter calls it as it takes the update area.
+  void Validate() { FUpdateRect = {}; }
 
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
@@ -111,7 +113,21 @@ class TWinControl : public TControl {
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
 
+  // The focus of a window tree is kept by its top-level window, which a form implements; the
+  // windows below reach it through these hooks, called on the root of their tree. A root that
+  // is not a form keeps no focus. FocusedChild is the window that holds the focus or nullptr;
+  // FocusChild moves the focus, with the focus messages, to a window of the tree or to none.
+  // ChildWindowRemoved tells that a window leaves the tree, so that neither it nor a window
+  // inside it stays the focused or the active one; it sends no messages, since the window is
+  // on its way out.
+  virtual TWinControl* FocusedChild() const { return nullptr; }
+  virtual void FocusChild(TWinControl* control) {}
+  virtual void ChildWindowRemoved(TWinControl& window) {}
+
  private:
+  TWinControl& RootWindow();
+  const TWinControl& RootWindow() const;
+
   std::vector<TControl*> FControls;
   std::vector<TWinControl*> FTabList;
   TTabOrder FPendingTabOrder = -1;
@@ -121,7 +137,6 @@ class TWinControl : public TControl {
   TRect FUpdateRect;
   std::unique_ptr<TBitmap> FPaintBuffer;
 
+  // SetParent and the destructor move a control between parents' lists.
   friend class TControl;
-  friend class TForm;
-  friend class TWindowPainter;
 };

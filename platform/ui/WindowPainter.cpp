@@ -143,7 +143,7 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
   const TRect dirty =
       IntersectRect(w.UpdateRect().Offset(place.Origin.X, place.Origin.Y), place.Visible);
   // Cleared first, so a paint that raises is not repeated for ever.
-  w.FUpdateRect = {};
+  w.Validate();
   if (dirty.IsEmpty()) return {};
   const TPoint co = w.ClientOffset();
   const TPoint clientOrigin{place.Origin.X + co.X, place.Origin.Y + co.Y};

@@ -21,6 +21,7 @@
 #include "X11Tools.h"
 #include "backend/sdl/SdlBackendInstall.h"
 #include "controls/Button.h"
+#include "controls/Dialogs.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 

@@ -221,6 +221,32 @@ TEST_F(SdlBackendTest, ClicksArriveWithButtonPlaceCountAndState) {
   }
 }
 
+TEST_F(SdlBackendTest, MovesAndKeysWhileAButtonIsHeldCarryTheButton) {
+  // The rest of the contract in backend/Backend.h: not only the button events but the moves
+  // and keys between them report the buttons held.
+  ASSERT_TRUE(XDoTool("mousemove --window " + XWindow + " 20 10"));
+  ASSERT_TRUE(WaitFor(*Backend, [&](const TBackendEvent& e) {
+    return e.Kind == TBackendEventKind::MouseMove && e.Pos == TPoint{20, 10};
+  }));
+  Drain(*Backend, 600);
+  ASSERT_TRUE(XDoTool("mousedown 1 mousemove --window " + XWindow + " 30 12 key a mouseup 1"));
+  using K = TBackendEventKind;
+  struct Expected {
+    K Kind;
+    std::uint32_t Shift;
+  };
+  const Expected want[] = {{K::MouseDown, Bit(ssLeft)},
+                           {K::MouseMove, Bit(ssLeft)},
+                           {K::KeyDown, Bit(ssLeft)},
+                           {K::KeyUp, Bit(ssLeft)},
+                           {K::MouseUp, 0}};
+  for (const Expected& w : want) {
+    const auto got = WaitFor(*Backend, [&](const TBackendEvent& e) { return e.Kind == w.Kind; });
+    ASSERT_TRUE(got) << "no event of kind " << static_cast<int>(w.Kind);
+    EXPECT_EQ(got->Shift, w.Shift) << "kind " << static_cast<int>(w.Kind);
+  }
+}
+
 TEST_F(SdlBackendTest, TextInputArrivesOnlyWhileAskedFor) {
   // Types one key and tells whether a TextInput came before the key's release.
   auto typed = [&](const char* key, std::uint16_t code) -> std::string {

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "controls/Button.h"
-#include "ui/Dialogs.h"
+#include "controls/Dialogs.h"
+#include "ui/DialogRecorder.h"
 #include "ui/Timer.h"
 
 TEST(TitleRule, TheTitleComesFromTheExecutableName) {
@@ -214,4 +215,26 @@ TEST_F(UiTest, AnErrorBoxThatFailsFallsBackToStandardErrorAndTheLoopGoesOn) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(err, "Error: Boom\nError\n");
+}
+
+namespace {
+// An application as a program has it before it installs the standard dialogs.
+class BareApplicationTest : public HeadlessTest {};
+}  // namespace
+
+TEST_F(BareApplicationTest, WithoutTheStandardDialogsAnErrorGoesToStandardError) {
+  testing::internal::CaptureStderr();
+  Application->ShowException(EConvertError("Invalid value"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Invalid value\n");
+  EXPECT_TRUE(Backend->WindowIds().empty()) << "no box was opened";
+
+  // Installed, the same error opens the box, here answered by Enter.
+  InstallStandardDialogs();
+  Backend->OnIdle = [](THeadlessBackend& b) {
+    if (!b.WindowIds().empty()) b.InjectKey(vk::Return);
+  };
+  testing::internal::CaptureStderr();
+  Application->ShowException(EConvertError("Invalid value"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_GE(Backend->PresentCount(), 1);
 }

@@ -1,7 +1,8 @@
 #include "UiFixture.h"
 #include "controls/Button.h"
-#include "ui/Dialogs.h"
-#include "ui/MessageForm.h"
+#include "controls/Dialogs.h"
+#include "controls/MessageForm.h"
+#include "ui/DialogRecorder.h"
 
 namespace {
 // What the dialog looked like the first time the loop had nothing to do.

@@ -189,7 +189,7 @@ TEST_F(UiTest, TheInputMethodRunsOnlyWhileATextControlHasTheFocusWithItsWindowAt
 
 TEST_F(UiTest, ADeletedWindowLeavesItsParentsTabOrderAndTheFocusMovesOn) {
   // Which control goes, and where Tab from the focus that is left lands afterwards.
-  enum TVictim { vFocused, vOther, vContainer };
+  enum TVictim { vFocused, vOther, vContainer, vFocusedContainer };
   struct Case {
     const char* name;
     TVictim victim;
@@ -198,17 +198,18 @@ TEST_F(UiTest, ADeletedWindowLeavesItsParentsTabOrderAndTheFocusMovesOn) {
   const Case cases[] = {{"the focused control", vFocused, true},
                         {"a control without the focus", vOther, true},
                         {"a window holding a tab stop", vContainer, true},
+                        {"a window holding the focused control", vFocusedContainer, true},
                         {"the active control of a hidden form", vFocused, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TFocusForm f = MakeFocusForm(MakeForm(20, 10), nullptr);
     TProbe* inner = nullptr;
-    if (c.victim == vContainer) {
+    if (c.victim == vContainer || c.victim == vFocusedContainer) {
       inner = new TProbe(f.Form, nullptr, "inner");
       inner->SetParent(f.Middle);
       inner->SetTabStop(true);
     }
-    f.Form->SetActiveControl(f.First);
+    f.Form->SetActiveControl(c.victim == vFocusedContainer ? inner : f.First);
     if (c.showFirst) f.Form->Show();
     TWinControl* gone = c.victim == vFocused ? static_cast<TWinControl*>(f.First)
                         : c.victim == vOther ? f.Last
@@ -217,15 +218,17 @@ TEST_F(UiTest, ADeletedWindowLeavesItsParentsTabOrderAndTheFocusMovesOn) {
     std::vector<TWinControl*> order;
     f.Form->GetTabOrderList(order);
     EXPECT_EQ(std::count(order.begin(), order.end(), gone), 0);
-    if (c.victim == vContainer) {
+    if (inner) {
       EXPECT_EQ(std::count(order.begin(), order.end(), inner), 0);
+      EXPECT_NE(f.Form->ActiveControl(), inner);
     }
     EXPECT_NE(f.Form->ActiveControl(), gone);
     if (!c.showFirst) f.Form->Show();
     Backend->InjectKey(vk::Tab);
     Application->ProcessMessages();
-    // Tab skips the gap: only First or Last is left to take the focus.
-    TProbe* expected = c.victim == vOther ? f.First : f.Last;
+    // Tab skips the gap: only First or Last is left to take the focus, and with the focus
+    // gone altogether Tab starts from the first.
+    TProbe* expected = c.victim == vOther || c.victim == vFocusedContainer ? f.First : f.Last;
     EXPECT_TRUE(expected->Focused());
     delete f.Form;
   }

@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "HeadlessTest.h"
+#include "controls/Dialogs.h"
 #include "graphics/Canvas.h"
 #include "graphics/Color.h"
 #include "ui/CustomControl.h"
 #include "ui/Form.h"
 
-// The window layer tests' fixture: the headless set-up, with helpers for forms and their
-// presented pixels.
+// The window layer tests' fixture: the headless set-up, with the standard error box installed
+// as a program installs it, and helpers for forms and their presented pixels.
 class UiTest : public HeadlessTest {
  protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    InstallStandardDialogs();
+  }
+
   // A form whose window area is exactly w x h (no border margin unless asked for).
   TForm* MakeForm(std::int32_t w, std::int32_t h, std::int32_t borderWidth = 0) {
     auto* form = new TForm(Application);

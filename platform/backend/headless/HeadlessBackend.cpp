@@ -57,8 +57,6 @@ TBackendWindowId THeadlessBackend::CreateWindow(const TBackendWindowParams& para
 void THeadlessBackend::DestroyWindow(TBackendWindowId id) {
   FWindows.erase(id);
   FOrder.erase(std::remove(FOrder.begin(), FOrder.end(), id), FOrder.end());
-  // Events for a window that is gone would reach nobody.
-  std::erase_if(FEvents, [id](const TBackendEvent& e) { return e.Window == id; });
 }
 
 void THeadlessBackend::ShowWindow(TBackendWindowId id, bool visible) {
@@ -189,14 +187,45 @@ void THeadlessBackend::AdvanceTime(int ms) {
 }
 
 bool THeadlessBackend::PopEvent(TBackendEvent& event) {
-  if (FEvents.empty()) return false;
-  event = std::move(FEvents.front());
-  FEvents.pop_front();
-  // Resolved only now, so that a test can queue input for a dialog that does not exist yet.
-  if (event.Window == 0 && event.Kind != TBackendEventKind::Quit &&
-      event.Kind != TBackendEventKind::Timer && event.Kind != TBackendEventKind::None)
-    event.Window = InputWindow();
-  return true;
+  while (!FEvents.empty()) {
+    event = std::move(FEvents.front());
+    FEvents.pop_front();
+    // Resolved only now, so that a test can queue input for a dialog that does not exist yet.
+    if (event.Window == 0 && event.Kind != TBackendEventKind::Quit &&
+        event.Kind != TBackendEventKind::Timer && event.Kind != TBackendEventKind::None)
+      event.Window = InputWindow();
+    // The buttons are counted before an event of a window that is gone is dropped, as a real
+    // display counts a release wherever the window it happened in went.
+    ApplyShiftContract(event);
+    if (event.Window == 0 || Find(event.Window)) return true;
+  }
+  return false;
+}
+
+void THeadlessBackend::ApplyShiftContract(TBackendEvent& e) {
+  constexpr std::uint32_t kModifiers = (1u << ssShift) | (1u << ssAlt) | (1u << ssCtrl);
+  const std::uint32_t bit = e.Button == 1   ? 1u << ssLeft
+                            : e.Button == 2 ? 1u << ssMiddle
+                            : e.Button == 3 ? 1u << ssRight
+                                            : 0u;
+  switch (e.Kind) {
+    case TBackendEventKind::MouseDown:
+      FButtons |= bit;
+      break;
+    case TBackendEventKind::MouseUp:
+      FButtons &= ~bit;
+      break;
+    case TBackendEventKind::MouseMove:
+    case TBackendEventKind::MouseWheel:
+    case TBackendEventKind::KeyDown:
+    case TBackendEventKind::KeyUp:
+      break;
+    default:
+      e.Shift = 0;
+      return;
+  }
+  e.Shift = (e.Shift & kModifiers) | FButtons;
+  if (e.Kind == TBackendEventKind::MouseDown && e.Clicks == 2) e.Shift |= 1u << ssDouble;
 }
 
 TBackendEvent THeadlessBackend::WaitEvent(int timeoutMs) {

@@ -36,7 +36,9 @@ class THeadlessBackend : public TBackend {
 
   // Queues an event; the next WaitEvent returns it. Window 0 means the window that has the
   // input when the event is taken (the newest visible modal window, else the newest visible
-  // one), so input can be queued for a dialog that does not exist yet.
+  // one), so input can be queued for a dialog that does not exist yet. Of Shift only the
+  // modifiers count: when the event is taken the backend fills in the buttons and ssDouble by
+  // the contract in backend/Backend.h, from the button events it has delivered before.
   void Inject(const TBackendEvent& event);
   // Convenience: a key press and release, a click (press and release) at a client point.
   void InjectKey(std::uint16_t key, std::uint32_t shift = 0, TBackendWindowId window = 0);
@@ -69,6 +71,8 @@ class THeadlessBackend : public TBackend {
   bool TextInputActive() const { return FTextInput; }
   TRect TextInputRect() const { return FTextInputRect; }
   int ActiveTimerCount() const { return static_cast<int>(FTimers.size()); }
+  // The buttons held, as bits of ssLeft, ssMiddle and ssRight.
+  std::uint32_t HeldButtons() const { return FButtons; }
 
   TBackendWindowId CreateWindow(const TBackendWindowParams& params) override;
   void DestroyWindow(TBackendWindowId id) override;
@@ -100,6 +104,7 @@ class THeadlessBackend : public TBackend {
   TWindowInfo* Find(TBackendWindowId id);
   void QueueDueTimers();
   bool PopEvent(TBackendEvent& event);
+  void ApplyShiftContract(TBackendEvent& event);
 
   std::map<TBackendWindowId, TWindowInfo> FWindows;
   std::vector<TBackendWindowId> FOrder;  // creation and raise order, the last on top
@@ -108,6 +113,7 @@ class THeadlessBackend : public TBackend {
   std::map<std::uint32_t, TTimer> FTimers;
   std::uint32_t FNextTimer = 1;
   std::int64_t FNow = 0;
+  std::uint32_t FButtons = 0;  // held down, from the button events delivered so far
   std::array<TPresentRecord, kPresentLogSize> FLog{};
   int FPresentCount = 0;
   int FLogStart = 0;  // present count when the log was last cleared

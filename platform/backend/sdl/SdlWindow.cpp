@@ -9,21 +9,29 @@ TSdlWindow::~TSdlWindow() { SDL_DestroyWindow(FWindow); }
 TSurface TSdlWindow::Surface() {
   FSdlSurface = SDL_GetWindowSurface(FWindow);
   if (!FSdlSurface) {
+    FShadow = {};
     FSurface = {};
     return FSurface;
   }
   // XRGB8888 is the layer's own layout; a surface that needs locking or has another layout gets
   // a shadow buffer instead.
-  FDirect = FSdlSurface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(FSdlSurface) &&
-            FSdlSurface->pitch % 4 == 0;
-  if (FDirect) {
+  const std::uint32_t format = FSdlSurface->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(FSdlSurface) &&
+                      FSdlSurface->pitch % 4 == 0;
+  if (direct) {
     FShadow = {};
     FSurface = {static_cast<std::uint32_t*>(FSdlSurface->pixels), FSdlSurface->w, FSdlSurface->h,
                 FSdlSurface->pitch / 4};
-  } else {
+  } else if (FDirect || FShadowFormat != format || FSurface.Width != FSdlSurface->w ||
+             FSurface.Height != FSdlSurface->h) {
+    // A paint pass asks for the surface once per window it paints and presents once at the
+    // end, so the shadow keeps what it holds from call to call; only a new size or layout
+    // makes it anew.
     FShadow.assign(static_cast<std::size_t>(FSdlSurface->w) * FSdlSurface->h, 0);
+    FShadowFormat = format;
     FSurface = {FShadow.data(), FSdlSurface->w, FSdlSurface->h, FSdlSurface->w};
   }
+  FDirect = direct;
   return FSurface;
 }
 

@@ -38,5 +38,6 @@ class TSdlWindow {
   SDL_Surface* FSdlSurface = nullptr;  // as of the last Surface()
   bool FDirect = false;                // the layer draws into FSdlSurface itself
   std::vector<std::uint32_t> FShadow;
+  std::uint32_t FShadowFormat = 0;  // the SDL layout the shadow was made for
   TSurface FSurface;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Application.h"
 #include "MessageForm.h"
+#include "ui/Application.h"
 
 namespace {
 TDialogHandler& Handler() {
@@ -83,13 +83,9 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
   return MessageBoxWithCaption(msg, caption, type, buttons);
 }
 
-TDialogRecorder::TDialogRecorder() {
-  FPrevious =
-      SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-        FTexts.push_back(text);
-        FTypes.push_back(type);
-        return static_cast<int>(DefaultDialogResult(buttons));
-      });
+void InstallStandardDialogs() {
+  if (!Application) return;
+  Application->SetExceptionDialog([](const std::string& text, const std::string& caption) {
+    MessageBoxWithCaption(text, caption, mtError, {mbOK});
+  });
 }
-
-TDialogRecorder::~TDialogRecorder() { SetDialogHandler(std::move(FPrevious)); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Button.h"
 #include "Dialogs.h"
-#include "core/ClassRegistry.h"
 #include "graphics/Canvas.h"
 
 PUBLISH_CLASS(TMessageForm, TForm)
@@ -45,14 +45,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Sets a published property of a control made by class name.
-void SetOrd(TControl* c, const char* name, std::int64_t v) {
-  if (const TPropInfo* p = c->ClassType().FindProperty(name); p && p->SetOrd) p->SetOrd(c, v);
-}
-void SetStr(TControl* c, const char* name, const std::string& v) {
-  if (const TPropInfo* p = c->ClassType().FindProperty(name); p && p->SetStr) p->SetStr(c, v);
-}
-
 }  // namespace
 
 TMessageForm::TMessageForm(TComponent* owner, const std::string& text, const std::string& caption,
@@ -91,33 +83,18 @@ void TMessageForm::Layout() {
   SetClientWidth(clientWidth);
   SetClientHeight(buttonTop + kButtonHeight + kMargin);
 
-  const TClassInfo* buttonClass = GetClass("TButton");
-  if (!buttonClass || !buttonClass->Creator()) return;
   const TModalResult cancel = CancelDialogResult(FButtons);
   std::int32_t x = (clientWidth - rowWidth) / 2;
   for (const TButtonEntry* entry : entries) {
-    auto* button = dynamic_cast<TControl*>(buttonClass->Creator()(this));
-    if (!button) continue;
+    auto* button = new TButton(this);
     button->SetParent(this);
-    SetStr(button, "Caption", entry->Caption);
-    SetOrd(button, "ModalResult", entry->Result);
-    SetOrd(button, "Default", entry == entries.front());
-    SetOrd(button, "Cancel", entry->Result == cancel);
+    button->SetCaption(entry->Caption);
+    button->SetModalResult(entry->Result);
+    button->SetDefault(entry == entries.front());
+    button->SetCancel(entry->Result == cancel);
     button->SetBounds(x, buttonTop, kButtonWidth, kButtonHeight);
-    if (entry == entries.front())
-      if (auto* w = dynamic_cast<TWinControl*>(button)) SetActiveControl(w);
+    if (entry == entries.front()) SetActiveControl(button);
     x += kButtonWidth + kButtonGap;
-  }
-}
-
-void TMessageForm::KeyDown(std::uint16_t& key, TShiftState shift) {
-  // Only reached when no button has the focus, that is when the controls library is absent.
-  if (key == vk::Return || key == vk::Space) {
-    SetModalResult(DefaultDialogResult(FButtons));
-    key = 0;
-  } else if (key == vk::Escape) {
-    SetModalResult(CancelDialogResult(FButtons));
-    key = 0;
   }
 }
 

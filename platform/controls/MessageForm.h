@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "DialogTypes.h"
-#include "Form.h"
+#include "ui/Form.h"
 
 // The form of a message box: the kind's icon at the top left, the text beside it and a row of
-// buttons centred below, the first of them focused. The buttons are the controls library's
-// TButton, found by class name so that this layer does not depend on the controls built on it;
-// without that class the box still answers Enter, Space and Escape itself.
+// buttons centred below, the first of them focused. The buttons answer the keys: Enter and
+// Space press the focused one, Escape the one that cancels.
 class TMessageForm : public TForm {
   DECLARE_CLASS(TMessageForm)
  public:
@@ -29,7 +28,6 @@ class TMessageForm : public TForm {
 
  protected:
   void Paint() override;
-  void KeyDown(std::uint16_t& key, TShiftState shift) override;
 
  private:
   void Layout();

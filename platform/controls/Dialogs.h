@@ -2,20 +2,24 @@
 
 #include <string>
 
-#include "ControlTypes.h"
-#include "DialogRecorder.h"
 #include "DialogTypes.h"
+#include "ui/ControlTypes.h"
 
-// A modal message box of the layer, centred on the screen, captioned by its kind ("Error" for
-// mtError), with the kind's icon, the text and one button per member of buttons, the first of
-// them focused. Returns the modal result of the button that closed it: Enter and Space press
-// the focused button, Escape the cancelling one (Cancel, else No, else OK), and closing the
-// window counts as Escape.
+// A modal message box of the layer, made of a form and the controls library's buttons, centred on
+// the screen, captioned by its kind ("Error" for mtError), with the kind's icon, the text and one
+// button per member of buttons, the first of them focused. Returns the modal result of the button
+// that closed it: Enter and Space press the focused button, Escape the cancelling one (Cancel, else
+// No, else OK), and closing the window counts as Escape.
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx);
 
 // The same box with a caption of the caller's choice, as the application's error display uses.
 int MessageBoxWithCaption(const std::string& msg, const std::string& caption, TMsgDlgType type,
                           TMsgDlgButtons buttons);
+
+// Makes the application's error display (TApplication::ShowException) this library's error
+// box, so that an error looks the same in every program. A program calls it once, beside
+// Application->Initialize(); without it the window layer writes errors to standard error.
+void InstallStandardDialogs();
 
 // Replaces the real dialog. An empty handler means the real dialog. Returns the handler that
 // was installed before.
