@@ -9,13 +9,9 @@
 // Breadth is the bar's thickness, the length of a thumb when there is no page; MinThumb the
 // shortest thumb that a large range still gets.
 struct TScrollMetrics {
-  std::int32_t Min = 0;
-  std::int32_t Max = 100;
-  std::int32_t Page = 0;
-  std::int32_t Start = 0;
-  std::int32_t Length = 0;
-  std::int32_t Breadth = 16;
-  std::int32_t MinThumb = 8;
+  std::int32_t Min = 0, Max = 100, Page = 0;
+  std::int32_t Start = 0, Length = 0;
+  std::int32_t Breadth = 16, MinThumb = 8;
 };
 
 // The highest position the bar scrolls to: Max - Page + 1, so that the last page ends at Max,

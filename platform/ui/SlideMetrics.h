@@ -10,10 +10,8 @@
 // the thumb's leading edge at Start, Hi at Start + Travel, or the other way round when
 // Reversed.
 struct TSlide {
-  std::int64_t Start = 0;
-  std::int64_t Travel = 0;
-  std::int32_t Lo = 0;
-  std::int32_t Hi = 0;
+  std::int64_t Start = 0, Travel = 0;
+  std::int32_t Lo = 0, Hi = 0;
   bool Reversed = false;
 };
 

@@ -48,6 +48,13 @@ TThumbPart ThumbPart(std::int64_t w, std::int64_t h, TThumbShape shape, std::int
   }
 }
 
+// The colour of each part of a thumb, by state; a pressed thumb's face is dithered on top.
+constexpr TColor kThumbColors[3][6] = {
+    {clNone, clBtnHighlight, cl3DDkShadow, cl3DLight, clBtnShadow, clBtnFace},  // ssNormal
+    {clNone, clBtnHighlight, cl3DDkShadow, cl3DLight, clBtnShadow, clBtnFace},  // ssPressed
+    {clNone, clBtnShadow, clBtnShadow, clBtnFace, clBtnFace, clBtnFace},        // ssDisabled
+};
+
 }  // namespace
 
 void DrawTrackChannel(TCanvas& canvas, const TRect& r) {
@@ -64,26 +71,9 @@ void DrawTrackThumb(TCanvas& canvas, const TRect& r, TThumbShape shape, TStyleSt
     for (std::int32_t x = area.Left; x < area.Right; ++x) {
       const TThumbPart part =
           ThumbPart(w, h, shape, x - std::int64_t{r.Left}, y - std::int64_t{r.Top});
-      TColor color = clBtnFace;
-      switch (part) {
-        case tpOutside:
-          continue;
-        case tpOuterLight:
-          color = state == ssDisabled ? clBtnShadow : clBtnHighlight;
-          break;
-        case tpOuterDark:
-          color = state == ssDisabled ? clBtnShadow : cl3DDkShadow;
-          break;
-        case tpInnerLight:
-          color = state == ssDisabled ? clBtnFace : cl3DLight;
-          break;
-        case tpInnerDark:
-          color = state == ssDisabled ? clBtnFace : clBtnShadow;
-          break;
-        case tpFace:
-          if (state == ssPressed && ((x ^ y) & 1) == 0) color = clBtnHighlight;
-          break;
-      }
+      if (part == tpOutside) continue;
+      TColor color = kThumbColors[state][part];
+      if (part == tpFace && state == ssPressed && ((x ^ y) & 1) == 0) color = clBtnHighlight;
       canvas.SetPixel(x, y, color);
     }
 }

@@ -10,11 +10,8 @@
 // channel shorter than the thumb leaves it no travel: it stays at Start, and every point
 // gives Min.
 struct TTrackMetrics {
-  std::int32_t Min = 0;
-  std::int32_t Max = 10;
-  std::int32_t Start = 0;
-  std::int32_t Length = 0;
-  std::int32_t Thumb = 0;
+  std::int32_t Min = 0, Max = 10;
+  std::int32_t Start = 0, Length = 0, Thumb = 0;
   bool Reversed = false;
 };
 

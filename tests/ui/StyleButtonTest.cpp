@@ -3,158 +3,118 @@
 #include "controls/Button.h"
 #include "ui/StyleButton.h"
 
-using pixeltest::Rows;
+using namespace styletest;
 
 namespace {
 
-// A 23 x 11 button without a caption in each look, every pixel.
-const std::string kNormal = Rows({
-    "WWWWWWWWWWWWWWWWWWWWWWD",
-    "WllllllllllllllllllllsD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "Wl...................sD",
-    "WsssssssssssssssssssssD",
-    "DDDDDDDDDDDDDDDDDDDDDDD",
-});
-const std::string kPressed = Rows({
-    "sssssssssssssssssssssss",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "s.....................s",
-    "sssssssssssssssssssssss",
-});
-const std::string kDefault = Rows({
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-    "FWWWWWWWWWWWWWWWWWWWWDF",
-    "FWllllllllllllllllllsDF",
-    "FWl.................sDF",
-    "FWl.................sDF",
-    "FWl.................sDF",
-    "FWl.................sDF",
-    "FWl.................sDF",
-    "FWsssssssssssssssssssDF",
-    "FDDDDDDDDDDDDDDDDDDDDDF",
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-});
-const std::string kFocused = Rows({
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-    "FWWWWWWWWWWWWWWWWWWWWDF",
-    "FWllllllllllllllllllsDF",
-    "FWl.................sDF",
-    "FWl.k.k.k.k.k.k.k.k.sDF",
-    "FWl.................sDF",
-    "FWl.k.k.k.k.k.k.k.k.sDF",
-    "FWl.................sDF",
-    "FWsssssssssssssssssssDF",
-    "FDDDDDDDDDDDDDDDDDDDDDF",
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-});
-const std::string kFocusedPressed = Rows({
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-    "FsssssssssssssssssssssF",
-    "Fs...................sF",
-    "Fs...................sF",
-    "Fs..k.k.k.k.k.k.k.k..sF",
-    "Fs...................sF",
-    "Fs..k.k.k.k.k.k.k.k..sF",
-    "Fs...................sF",
-    "Fs...................sF",
-    "FsssssssssssssssssssssF",
-    "FFFFFFFFFFFFFFFFFFFFFFF",
-});
-
-TEST(StyleButton, EachLookOfTheFaceInFull) {
-  struct Case {
-    const char* name;
-    TButtonLook look;
-    const std::string& picture;
-    TRect content;  // where the caption goes
-  };
-  const Case cases[] = {
-      {"normal", {}, kNormal, {2, 2, 21, 9}},
-      {"disabled: the face does not change", {false, false, false, false}, kNormal, {2, 2, 21, 9}},
-      {"pressed: the caption moves right and down",
-       {true, false, false, true},
-       kPressed,
-       {3, 3, 22, 10}},
-      {"default", {false, true, false, true}, kDefault, {3, 3, 20, 8}},
-      {"focused", {false, true, true, true}, kFocused, {3, 3, 20, 8}},
-      {"focused and pressed", {true, true, true, true}, kFocusedPressed, {4, 4, 21, 9}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(styletest::Draw(23, 11,
-                              [&](TCanvas& canvas) {
-                                DrawButton(canvas, {0, 0, 23, 11}, "", c.look);
-                              }),
-              c.picture);
-    TRect content;
-    styletest::Draw(23, 11, [&](TCanvas& canvas) {
-      content = DrawButtonFace(canvas, {0, 0, 23, 11}, c.look);
-    });
-    EXPECT_EQ(content, c.content);
-  }
+// A 23 x 11 button without a caption.
+TPiece Button(const TButtonLook& look) {
+  return {23, 11, [look](TCanvas& c, const TRect& r) { DrawButton(c, r, "", look); }};
 }
 
-// The button control chooses its look from its state and paints it through the painter.
+constexpr TButtonLook kNormal{};
+constexpr TButtonLook kPressed{.Pressed = true};
+constexpr TButtonLook kDefault{.Default = true};
+constexpr TButtonLook kFocused{.Default = true, .Focused = true};
+constexpr TButtonLook kFocusedPressed{.Pressed = true, .Default = true, .Focused = true};
+constexpr TButtonLook kDisabled{.Enabled = false};
+
+TEST(StyleButton, EachLookInFull) {
+  // Normal, pressed and default; a disabled face is the normal one (its caption shows it).
+  EXPECT_EQ(Sheet({Button(kNormal), Button(kPressed), Button(kDefault), Button(kDisabled)}),
+            Lines(R"(
+WWWWWWWWWWWWWWWWWWWWWWD-sssssssssssssssssssssss-FFFFFFFFFFFFFFFFFFFFFFF-WWWWWWWWWWWWWWWWWWWWWWD
+WllllllllllllllllllllsD-s.....................s-FWWWWWWWWWWWWWWWWWWWWDF-WllllllllllllllllllllsD
+Wl...................sD-s.....................s-FWllllllllllllllllllsDF-Wl...................sD
+Wl...................sD-s.....................s-FWl.................sDF-Wl...................sD
+Wl...................sD-s.....................s-FWl.................sDF-Wl...................sD
+Wl...................sD-s.....................s-FWl.................sDF-Wl...................sD
+Wl...................sD-s.....................s-FWl.................sDF-Wl...................sD
+Wl...................sD-s.....................s-FWl.................sDF-Wl...................sD
+Wl...................sD-s.....................s-FWsssssssssssssssssssDF-Wl...................sD
+WsssssssssssssssssssssD-s.....................s-FDDDDDDDDDDDDDDDDDDDDDF-WsssssssssssssssssssssD
+DDDDDDDDDDDDDDDDDDDDDDD-sssssssssssssssssssssss-FFFFFFFFFFFFFFFFFFFFFFF-DDDDDDDDDDDDDDDDDDDDDDD)"));
+  // Focused, and focused while pressed: the outline and the dotted cue four pixels inside.
+  EXPECT_EQ(Sheet({Button(kFocused), Button(kFocusedPressed)}), Lines(R"(
+FFFFFFFFFFFFFFFFFFFFFFF-FFFFFFFFFFFFFFFFFFFFFFF
+FWWWWWWWWWWWWWWWWWWWWDF-FsssssssssssssssssssssF
+FWllllllllllllllllllsDF-Fs...................sF
+FWl.................sDF-Fs...................sF
+FWl.k.k.k.k.k.k.k.k.sDF-Fs..k.k.k.k.k.k.k.k..sF
+FWl.................sDF-Fs...................sF
+FWl.k.k.k.k.k.k.k.k.sDF-Fs..k.k.k.k.k.k.k.k..sF
+FWl.................sDF-Fs...................sF
+FWsssssssssssssssssssDF-Fs...................sF
+FDDDDDDDDDDDDDDDDDDDDDF-FsssssssssssssssssssssF
+FFFFFFFFFFFFFFFFFFFFFFF-FFFFFFFFFFFFFFFFFFFFFFF)"));
+}
+
+TEST(StyleButton, TheFaceReturnsWhereTheCaptionGoes) {
+  // One pixel right and down while pressed.
+  TBitmap b;
+  b.SetSize(23, 11);
+  TCanvas& c = *b.Canvas();
+  const TRect r{0, 0, 23, 11};
+  EXPECT_EQ(DrawButtonFace(c, r, kNormal), (TRect{2, 2, 21, 9}));
+  EXPECT_EQ(DrawButtonFace(c, r, kPressed), (TRect{3, 3, 22, 10}));
+  EXPECT_EQ(DrawButtonFace(c, r, kDefault), (TRect{3, 3, 20, 8}));
+  EXPECT_EQ(DrawButtonFace(c, r, kFocusedPressed), (TRect{4, 4, 21, 9}));
+}
+
+// The button control chooses its look from its state and paints it through the painter: what
+// it presents, caption and all, is what the painter draws for that look in the button's font.
 TEST_F(UiTest, AButtonPaintsTheLookOfItsState) {
-  TForm* form = MakeForm(40, 11);
-  auto* other = new TProbe(form, nullptr, "other");
-  other->SetParent(form);
-  other->SetTabStop(true);
-  other->SetBounds(30, 0, 10, 10);
-  auto* button = new TButton(form);
-  button->SetParent(form);
-  button->SetCaption("");
-  button->SetBounds(0, 0, 23, 11);
-  form->SetActiveControl(other);
+  constexpr std::int32_t w = 30, h = 16;
+  TForm* form = MakeForm(2 * w + 2, h);
+  TButton* buttons[2] = {new TButton(form), new TButton(form)};
+  for (int i = 0; i < 2; ++i) {
+    buttons[i]->SetParent(form);
+    buttons[i]->SetCaption("&Go");
+    buttons[i]->SetBounds(i * (w + 2), 0, w, h);
+  }
+  TButton* button = buttons[0];
+  form->SetActiveControl(buttons[1]);
   form->Show();
   Application->ProcessMessages();
   auto presented = [&] {
-    TBitmap b;
-    b.SetSize(23, 11);
-    for (std::int32_t y = 0; y < 11; ++y)
-      for (std::int32_t x = 0; x < 23; ++x) b.ScanLine(y)[x] = Pixel(form, x, y);
-    return pixeltest::Picture(b, styletest::Legend());
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x) pixels.push_back(Pixel(form, x, y));
+    return pixels;
   };
-  EXPECT_EQ(presented(), kNormal) << "without the focus";
+  auto painted = [&](const TButtonLook& look) {
+    TBitmap b;
+    b.SetSize(w, h);
+    b.Canvas()->SetFont(button->Font());
+    DrawButton(*b.Canvas(), {0, 0, w, h}, "&Go", look);
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < h; ++y)
+      pixels.insert(pixels.end(), b.ScanLine(y), b.ScanLine(y) + w);
+    return pixels;
+  };
+  // The looks differ from each other, so that each comparison tells them apart.
+  ASSERT_NE(painted(kNormal), painted(kDisabled));
+  EXPECT_EQ(presented(), painted(kNormal)) << "without the focus";
 
   button->SetDefault(true);
   Application->ProcessMessages();
-  EXPECT_EQ(presented(), kDefault) << "the default button without the focus";
+  EXPECT_EQ(presented(), painted(kDefault)) << "the default button without the focus";
 
   button->SetDefault(false);
   button->SetFocus();
   Application->ProcessMessages();
-  EXPECT_EQ(presented(), kFocused) << "focused";
+  EXPECT_EQ(presented(), painted(kFocused)) << "focused";
 
-  TBackendEvent down;
-  down.Kind = TBackendEventKind::MouseDown;
-  down.Button = 1;
-  down.Pos = {10, 5};
-  Backend->Inject(down);
+  Backend->Inject({.Kind = TBackendEventKind::MouseDown, .Pos = {10, 5}, .Button = 1});
   Application->ProcessMessages();
-  EXPECT_EQ(presented(), kFocusedPressed) << "held down by the mouse";
-  TBackendEvent up = down;
-  up.Kind = TBackendEventKind::MouseUp;
-  Backend->Inject(up);
+  EXPECT_EQ(presented(), painted(kFocusedPressed)) << "held down by the mouse";
+  Backend->Inject({.Kind = TBackendEventKind::MouseUp, .Pos = {10, 5}, .Button = 1});
   Application->ProcessMessages();
 
-  other->SetFocus();
+  buttons[1]->SetFocus();
   button->SetEnabled(false);
   Application->ProcessMessages();
-  EXPECT_EQ(presented(), kNormal) << "disabled";
+  EXPECT_EQ(presented(), painted(kDisabled)) << "disabled";
 }
 
 }  // namespace

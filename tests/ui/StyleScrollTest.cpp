@@ -1,191 +1,80 @@
 #include "StyleFixture.h"
 #include "ui/StyleScroll.h"
 
-using pixeltest::Rows;
-using styletest::Draw;
+using namespace styletest;
 
 namespace {
 
-TEST(StyleScroll, ArrowButtonsInEachDirectionAndState) {
-  struct Case {
-    const char* name;
-    TArrowDirection direction;
-    TStyleState state;
-    std::string picture;
-  };
+// A 12 x 10 arrow button.
+TPiece Arrow(TArrowDirection direction, TStyleState state) {
+  return {12, 10, [=](TCanvas& c, const TRect& r) { DrawScrollArrow(c, r, direction, state); }};
+}
+TPiece Track(TStyleState state) {
+  return {5, 3, [state](TCanvas& c, const TRect& r) { DrawScrollTrack(c, r, state); }};
+}
+
+TEST(StyleScroll, ArrowButtonsInEachDirection) {
   // On 12 x 10 the arrow is two rows high: its tip and a base of three.
-  const Case cases[] = {
-      {"up", adUp, ssNormal,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl........sD",
-           "Wl...k....sD",
-           "Wl..kkk...sD",
-           "Wl........sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-      {"down", adDown, ssNormal,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl........sD",
-           "Wl..kkk...sD",
-           "Wl...k....sD",
-           "Wl........sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-      {"left", adLeft, ssNormal,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl....k...sD",
-           "Wl...kk...sD",
-           "Wl....k...sD",
-           "Wl........sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-      {"right", adRight, ssNormal,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl...k....sD",
-           "Wl...kk...sD",
-           "Wl...k....sD",
-           "Wl........sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-      {"up, pressed: flat, the arrow one pixel right and down", adUp, ssPressed,
-       Rows({
-           "ssssssssssss",
-           "s..........s",
-           "s..........s",
-           "s..........s",
-           "s..........s",
-           "s.....k....s",
-           "s....kkk...s",
-           "s..........s",
-           "s..........s",
-           "ssssssssssss",
-       })},
-      {"up, disabled: embossed", adUp, ssDisabled,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl........sD",
-           "Wl...s....sD",
-           "Wl..sss...sD",
-           "Wl...WWW..sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-      {"left, pressed", adLeft, ssPressed,
-       Rows({
-           "ssssssssssss",
-           "s..........s",
-           "s..........s",
-           "s..........s",
-           "s......k...s",
-           "s.....kk...s",
-           "s......k...s",
-           "s..........s",
-           "s..........s",
-           "ssssssssssss",
-       })},
-      {"left, disabled", adLeft, ssDisabled,
-       Rows({
-           "WWWWWWWWWWWD",
-           "WlllllllllsD",
-           "Wl........sD",
-           "Wl....s...sD",
-           "Wl...ssW..sD",
-           "Wl....sW..sD",
-           "Wl.....W..sD",
-           "Wl........sD",
-           "WssssssssssD",
-           "DDDDDDDDDDDD",
-       })},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Draw(12, 10,
-                   [&](TCanvas& canvas) {
-                     DrawScrollArrow(canvas, {0, 0, 12, 10}, c.direction, c.state);
-                   }),
-              c.picture);
-  }
+  EXPECT_EQ(Sheet({Arrow(adUp, ssNormal), Arrow(adDown, ssNormal), Arrow(adLeft, ssNormal),
+                   Arrow(adRight, ssNormal)}),
+            Lines(R"(
+WWWWWWWWWWWD-WWWWWWWWWWWD-WWWWWWWWWWWD-WWWWWWWWWWWD
+WlllllllllsD-WlllllllllsD-WlllllllllsD-WlllllllllsD
+Wl........sD-Wl........sD-Wl........sD-Wl........sD
+Wl........sD-Wl........sD-Wl....k...sD-Wl...k....sD
+Wl...k....sD-Wl..kkk...sD-Wl...kk...sD-Wl...kk...sD
+Wl..kkk...sD-Wl...k....sD-Wl....k...sD-Wl...k....sD
+Wl........sD-Wl........sD-Wl........sD-Wl........sD
+Wl........sD-Wl........sD-Wl........sD-Wl........sD
+WssssssssssD-WssssssssssD-WssssssssssD-WssssssssssD
+DDDDDDDDDDDD-DDDDDDDDDDDD-DDDDDDDDDDDD-DDDDDDDDDDDD)"));
 }
 
-TEST(StyleScroll, TheArrowGrowsWithTheButton) {
-  // A 16-pixel button, the usual size, carries an arrow four rows high on a base of seven.
-  EXPECT_EQ(Draw(16, 16,
-                 [](TCanvas& c) {
-                   DrawScrollArrow(c, {0, 0, 16, 16}, adDown, ssNormal);
-                 }),
-            Rows({
-                "WWWWWWWWWWWWWWWD",
-                "WlllllllllllllsD",
-                "Wl............sD",
-                "Wl............sD",
-                "Wl............sD",
-                "Wl............sD",
-                "Wl..kkkkkkk...sD",
-                "Wl...kkkkk....sD",
-                "Wl....kkk.....sD",
-                "Wl.....k......sD",
-                "Wl............sD",
-                "Wl............sD",
-                "Wl............sD",
-                "Wl............sD",
-                "WssssssssssssssD",
-                "DDDDDDDDDDDDDDDD",
-            }));
+TEST(StyleScroll, PressedAndDisabledArrowButtons) {
+  // Pressed, the frame goes flat and the arrow moves one pixel right and down; disabled, the
+  // arrow is embossed. Up and left, for both axes.
+  EXPECT_EQ(Sheet({Arrow(adUp, ssPressed), Arrow(adUp, ssDisabled), Arrow(adLeft, ssPressed),
+                   Arrow(adLeft, ssDisabled)}),
+            Lines(R"(
+ssssssssssss-WWWWWWWWWWWD-ssssssssssss-WWWWWWWWWWWD
+s..........s-WlllllllllsD-s..........s-WlllllllllsD
+s..........s-Wl........sD-s..........s-Wl........sD
+s..........s-Wl........sD-s..........s-Wl....s...sD
+s..........s-Wl...s....sD-s......k...s-Wl...ssW..sD
+s.....k....s-Wl..sss...sD-s.....kk...s-Wl....sW..sD
+s....kkk...s-Wl...WWW..sD-s......k...s-Wl.....W..sD
+s..........s-Wl........sD-s..........s-Wl........sD
+s..........s-WssssssssssD-s..........s-WssssssssssD
+ssssssssssss-DDDDDDDDDDDD-ssssssssssss-DDDDDDDDDDDD)"));
 }
 
-TEST(StyleScroll, TheTrackIsPlainAndDitheredDarkWhilePressed) {
-  EXPECT_EQ(Draw(4, 3,
-                 [](TCanvas& c) {
-                   DrawScrollTrack(c, {0, 0, 4, 3}, ssNormal);
-                 }),
-            Rows({"cccc", "cccc", "cccc"}));
-  EXPECT_EQ(Draw(4, 3,
-                 [](TCanvas& c) {
-                   DrawScrollTrack(c, {0, 0, 4, 3}, ssDisabled);
-                 }),
-            Rows({"cccc", "cccc", "cccc"}));
-  EXPECT_EQ(Draw(4, 3,
-                 [](TCanvas& c) {
-                   DrawScrollTrack(c, {0, 0, 4, 3}, ssPressed);
-                 }),
-            Rows({"DcDc", "cDcD", "DcDc"}));
-  // The dither keeps to the canvas's grid, so that the paged part meets the rest seamlessly.
-  EXPECT_EQ(Draw(4, 2,
-                 [](TCanvas& c) {
-                   DrawScrollTrack(c, {1, 0, 4, 2}, ssPressed);
-                 }),
-            Rows({"-cDc", "-DcD"}));
-}
-
-TEST(StyleScroll, TheThumbIsAPlainButtonFace) {
-  EXPECT_EQ(Draw(6, 5,
-                 [](TCanvas& c) {
-                   DrawScrollThumb(c, {0, 0, 6, 5});
-                 }),
-            Rows({"WWWWWD", "WlllsD", "Wl..sD", "WssssD", "DDDDDD"}));
+TEST(StyleScroll, TheUsualArrowTheTrackAndTheThumb) {
+  // A 16-pixel button carries an arrow four rows high on a base of seven. The track is plain,
+  // a disabled one too; pressed, it is dithered dark on the canvas's grid, so that the paged
+  // part meets the rest seamlessly. The thumb is a plain button face.
+  EXPECT_EQ(
+      Sheet({{16, 16, [](TCanvas& c, const TRect& r) { DrawScrollArrow(c, r, adDown, ssNormal); }},
+             Track(ssNormal),
+             Track(ssDisabled),
+             Track(ssPressed),
+             {6, 5, [](TCanvas& c, const TRect& r) { DrawScrollThumb(c, r); }}}),
+      Lines(R"(
+WWWWWWWWWWWWWWWD-ccccc-ccccc-cDcDc-WWWWWD
+WlllllllllllllsD-ccccc-ccccc-DcDcD-WlllsD
+Wl............sD-ccccc-ccccc-cDcDc-Wl..sD
+Wl............sD-------------------WssssD
+Wl............sD-------------------DDDDDD
+Wl............sD-------------------------
+Wl..kkkkkkk...sD-------------------------
+Wl...kkkkk....sD-------------------------
+Wl....kkk.....sD-------------------------
+Wl.....k......sD-------------------------
+Wl............sD-------------------------
+Wl............sD-------------------------
+Wl............sD-------------------------
+Wl............sD-------------------------
+WssssssssssssssD-------------------------
+DDDDDDDDDDDDDDDD-------------------------)"));
 }
 
 }  // namespace
