@@ -8,25 +8,25 @@
 namespace {
 
 // A triangle with its tip toward direction, `size` rows from the base to the tip, the base
-// 2 * size - 1 pixels wide, centred in r and moved by (dx, dy).
+// 2 * size - 1 pixels wide, centred in r and moved by (dx, dy). Only the rows inside the clip
+// are visited, so that a huge button costs what it shows.
 void DrawArrowGlyph(TCanvas& canvas, const TRect& r, TArrowDirection direction, std::int64_t size,
                     std::int64_t dx, std::int64_t dy, TColor color) {
   const bool vertical = direction == adUp || direction == adDown;
+  const bool tipFirst = direction == adUp || direction == adLeft;
   const std::int64_t w = std::int64_t{r.Right} - r.Left, h = std::int64_t{r.Bottom} - r.Top;
-  // Along the axis the triangle takes `size` pixels, across it 2 * size - 1.
+  // Rows run along the axis the arrow points on; each row spans the other axis.
   const std::int64_t along = vertical ? h : w, across = vertical ? w : h;
-  const std::int64_t start = (along - size) / 2, centre = (across - 1) / 2;
-  for (std::int64_t k = 0; k < size; ++k) {
-    // Row k counts from the tip.
-    const std::int64_t row =
-        direction == adUp || direction == adLeft ? start + k : start + size - 1 - k;
-    const std::int64_t a = centre - k, b = centre + k + 1;
-    const std::int64_t l = vertical ? a : row, t = vertical ? row : a;
-    const std::int64_t rr = vertical ? b : row + 1, bb = vertical ? row + 1 : b;
-    FillSolid(canvas,
-              {ClampToInt32(r.Left + l + dx), ClampToInt32(r.Top + t + dy),
-               ClampToInt32(r.Left + rr + dx), ClampToInt32(r.Top + bb + dy)},
-              color);
+  const std::int64_t first = (vertical ? r.Top + dy : r.Left + dx) + (along - size) / 2;
+  const std::int64_t centre = (vertical ? r.Left + dx : r.Top + dy) + (across - 1) / 2;
+  const TRect clip = canvas.ClipRect();
+  const std::int64_t from = std::max<std::int64_t>(first, vertical ? clip.Top : clip.Left);
+  const std::int64_t to = std::min<std::int64_t>(first + size, vertical ? clip.Bottom : clip.Right);
+  for (std::int64_t row = from; row < to; ++row) {
+    const std::int64_t k = tipFirst ? row - first : first + size - 1 - row;  // rows from the tip
+    const std::int32_t a = ClampToInt32(row), b = ClampToInt32(row + 1);
+    const std::int32_t lo = ClampToInt32(centre - k), hi = ClampToInt32(centre + k + 1);
+    FillSolid(canvas, vertical ? TRect{lo, a, hi, b} : TRect{a, lo, b, hi}, color);
   }
 }
 

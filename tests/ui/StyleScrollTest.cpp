@@ -77,4 +77,16 @@ WssssssssssssssD-------------------------
 DDDDDDDDDDDDDDDD-------------------------)"));
 }
 
+TEST(StyleScroll, AHugeArrowButtonVisitsOnlyWhatTheClipShows) {
+  // The bitmap sees the middle of the arrow of a button far larger than itself; the arrow's
+  // billion rows outside it are not visited.
+  EXPECT_EQ(Draw(3, 2,
+                 [](TCanvas& c) {
+                   DrawScrollArrow(c, {kLow, kLow, kHigh, kHigh}, adUp, ssNormal);
+                 }),
+            Lines(R"(
+kkk
+kkk)"));
+}
+
 }  // namespace
