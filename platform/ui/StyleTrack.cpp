@@ -6,8 +6,8 @@
 
 namespace {
 
-// The part of a thumb a pixel belongs to, ordered as the edges overlap: the outer ring first,
-// then the inner ring, dark before light at the corners where they meet.
+// The part of a thumb a pixel belongs to. Where parts overlap the outer ring wins over the
+// inner one, and a dark edge over a light one at the corners where they meet.
 enum TThumbPart { tpOutside, tpOuterLight, tpOuterDark, tpInnerLight, tpInnerDark, tpFace };
 
 // The part of pixel (x, y) of a w x h thumb that points up or down (or neither). Vertical thumbs
