@@ -1,6 +1,7 @@
 #include "Button.h"
 
 #include "core/ClassRegistry.h"
+#include "graphics/Canvas.h"
 #include "ui/Form.h"
 #include "ui/StyleButton.h"
 
