@@ -169,7 +169,6 @@ int main(int argc, char** argv) {
     TCanvas& c = *sheet.Canvas();
     c.Brush()->SetColor(clBtnFace);
     c.FillRect({0, 0, kWidth, kHeight});
-    c.Font()->SetName("MS Sans Serif");
     c.Font()->SetColor(clBtnText);
     Frames(c, 6);
     Buttons(c, 56);
