@@ -2,6 +2,7 @@
 
 #include "graphics/Canvas.h"
 #include "ui/Form.h"
+#include "ui/StyleButton.h"
 
 PUBLISH_CLASS(TButton, TCustomControl,
               PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
@@ -94,64 +95,11 @@ void TButton::CMDialogKey(TCMDialogKey& m) {
 }
 
 void TButton::Paint() {
-  TCanvas& c = *Canvas();
-  const std::int32_t w = Width(), h = Height();
-  const bool down = Pressed();
-  c.Brush()->SetStyle(bsSolid);
-  c.Brush()->SetColor(Color());
-  c.FillRect({0, 0, w, h});
-  TRect face{0, 0, w, h};
-  // The default button, and the focused one, wear a black outline outside the bevel.
-  if (FDefault || Focused()) {
-    c.Brush()->SetColor(clWindowFrame);
-    c.FrameRect(face);
-    face = {1, 1, w - 1, h - 1};
-  }
-  const TColor light = down ? clBtnShadow : clBtnHighlight;
-  const TColor dark = down ? clBtnHighlight : cl3DDkShadow;
-  c.Pen()->SetStyle(psSolid);
-  c.Pen()->SetWidth(1);
-  c.Pen()->SetColor(light);
-  c.MoveTo(face.Left, face.Bottom - 1);
-  c.LineTo(face.Left, face.Top);
-  c.LineTo(face.Right - 1, face.Top);
-  c.Pen()->SetColor(dark);
-  c.LineTo(face.Right - 1, face.Bottom - 1);
-  c.LineTo(face.Left - 1, face.Bottom - 1);
-  if (!down) {
-    c.Pen()->SetColor(clBtnShadow);
-    c.MoveTo(face.Right - 2, face.Top + 1);
-    c.LineTo(face.Right - 2, face.Bottom - 2);
-    c.LineTo(face.Left, face.Bottom - 2);
-  }
-
-  c.SetFont(Font());
-  if (!Enabled()) c.Font()->SetColor(clGrayText);
-  std::string text;
-  for (std::size_t i = 0; i < Caption().size(); ++i) {
-    // An ampersand marks the access key; two stand for one.
-    if (Caption()[i] == '&' && i + 1 < Caption().size() && Caption()[i + 1] != '&') continue;
-    if (Caption()[i] == '&') ++i;
-    text += Caption()[i];
-  }
-  const TSize extent = c.TextExtent(text);
-  const std::int32_t shift = down ? 1 : 0;
-  c.Brush()->SetStyle(bsClear);
-  c.TextOut((w - extent.cx) / 2 + shift, (h - extent.cy) / 2 + shift, text);
-  c.Brush()->SetStyle(bsSolid);
-
-  if (Focused()) {
-    // The focus cue: every other pixel of a rectangle inset by four.
-    const TRect f{4, 4, w - 4, h - 4};
-    for (std::int32_t x = f.Left; x < f.Right; ++x) {
-      if ((x - f.Left) % 2) continue;
-      c.SetPixel(x, f.Top, clBlack);
-      c.SetPixel(x, f.Bottom - 1, clBlack);
-    }
-    for (std::int32_t y = f.Top; y < f.Bottom; ++y) {
-      if ((y - f.Top) % 2) continue;
-      c.SetPixel(f.Left, y, clBlack);
-      c.SetPixel(f.Right - 1, y, clBlack);
-    }
-  }
+  TButtonLook look;
+  look.Pressed = Pressed();
+  look.Default = FDefault || Focused();
+  look.Focused = Focused();
+  look.Enabled = Enabled();
+  Canvas()->SetFont(Font());
+  DrawButton(*Canvas(), ClientRect(), Caption(), look);
 }

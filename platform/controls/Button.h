@@ -3,7 +3,7 @@
 #include "ui/CustomControl.h"
 
 // A push button: a raised face with its caption, a dotted focus cue while it has the focus,
-// sunken while pressed. A click, Enter, or Space released after being pressed clicks it;
+// flat while pressed. A click, Enter, or Space released after being pressed clicks it;
 // Default buttons also take Enter and Cancel buttons Escape from anywhere on the form. A click
 // with a ModalResult closes a modal form with that result.
 class TButton : public TCustomControl {

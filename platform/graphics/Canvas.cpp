@@ -164,6 +164,8 @@ std::int32_t TCanvas::TextWidth(std::string_view text) { return TextExtent(text)
 
 std::int32_t TCanvas::TextHeight(std::string_view text) { return TextExtent(text).cy; }
 
+std::int32_t TCanvas::TextAscent(std::string_view text) { return FFont->Face().Ascent(text); }
+
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   if (FBrush->Style() != bsClear) {
     const TSize extent = TextExtent(text);

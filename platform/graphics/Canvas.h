@@ -47,6 +47,8 @@ class TCanvas : public TPersistent {
   TSize TextExtent(std::string_view text);
   std::int32_t TextWidth(std::string_view text);
   std::int32_t TextHeight(std::string_view text);
+  // How far below the top of the text's cell its baseline lies.
+  std::int32_t TextAscent(std::string_view text);
   // Draws text with its cell's top-left corner at (x, y) in the font colour. A solid brush fills
   // the text's cell first; a clear brush leaves the background.
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text);

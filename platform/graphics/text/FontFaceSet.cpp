@@ -202,6 +202,8 @@ TSize TFontFaceSet::Measure(std::string_view utf8) const {
   return {layout.Width, layout.Ascent + layout.Descent};
 }
 
+std::int32_t TFontFaceSet::Ascent(std::string_view utf8) const { return Layout(utf8).Ascent; }
+
 void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
                         std::string_view utf8, std::uint32_t pixel) const {
   const TRect area = IntersectRect(clip, surface.Bounds());

@@ -27,6 +27,9 @@ class TFontFace {
   // (ascent plus descent of the primary face, at least as tall as the fallbacks used). The
   // baseline lies the cell's ascent below the top.
   virtual TSize Measure(std::string_view utf8) const = 0;
+  // How far the baseline of that line lies below the top of its cell, so that a caption can
+  // underline a character just below the baseline.
+  virtual std::int32_t Ascent(std::string_view utf8) const = 0;
   // Draws one line with its cell's top-left corner at device point (x, y), blending the
   // anti-aliased glyphs in pixel colour 0x00RRGGBB, touching only pixels inside clip (device
   // coordinates, within the surface).

@@ -1,0 +1,77 @@
+#include "StyleCaption.h"
+
+namespace {
+
+// The bytes of the UTF-8 character that starts at text[i]: a lead byte and the continuation
+// bytes that follow it, so that a key outside ASCII is underlined whole.
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+  std::size_t n = 1;
+  while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+void DrawCaptionIn(TCanvas& canvas, TPoint at, const TRect& clip, const TAccessKeyText& caption,
+                   TColor color) {
+  canvas.Font()->SetColor(color);
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.TextRect(clip, at.X, at.Y, caption.Text);
+  if (caption.KeyLength == 0) return;
+  const std::string_view text = caption.Text;
+  const std::int32_t left = canvas.TextWidth(text.substr(0, caption.KeyStart));
+  const std::int32_t right = canvas.TextWidth(text.substr(0, caption.KeyStart + caption.KeyLength));
+  const std::int64_t y = std::int64_t{at.Y} + canvas.TextAscent(text) + 1;
+  const TRect line{ClampToInt32(std::int64_t{at.X} + left), ClampToInt32(y),
+                   ClampToInt32(std::int64_t{at.X} + right), ClampToInt32(y + 1)};
+  FillSolid(canvas, IntersectRect(line, clip), color);
+}
+
+}  // namespace
+
+TAccessKeyText ParseAccessKey(std::string_view caption) {
+  TAccessKeyText out;
+  out.Text.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out.Text += caption[i];
+      continue;
+    }
+    if (++i == caption.size()) break;
+    if (caption[i] == '&') {
+      out.Text += '&';
+      continue;
+    }
+    const std::size_t length = CharacterLength(caption, i);
+    if (out.KeyLength == 0) {
+      out.KeyStart = out.Text.size();
+      out.KeyLength = length;
+    }
+    out.Text.append(caption.substr(i, length));
+    i += length - 1;
+  }
+  return out;
+}
+
+TSize CaptionExtent(TCanvas& canvas, std::string_view caption) {
+  return canvas.TextExtent(ParseAccessKey(caption).Text);
+}
+
+void DrawCaption(TCanvas& canvas, TPoint at, const TRect& clip, std::string_view caption,
+                 bool enabled) {
+  TStyleToolSaver saver(canvas);
+  const TAccessKeyText text = ParseAccessKey(caption);
+  if (enabled) {
+    DrawCaptionIn(canvas, at, clip, text, canvas.Font()->Color());
+    return;
+  }
+  DrawCaptionIn(canvas,
+                {ClampToInt32(std::int64_t{at.X} + 1), ClampToInt32(std::int64_t{at.Y} + 1)}, clip,
+                text, clBtnHighlight);
+  DrawCaptionIn(canvas, at, clip, text, clBtnShadow);
+}
+
+void DrawCaptionCentered(TCanvas& canvas, const TRect& r, std::string_view caption, bool enabled) {
+  const TSize extent = CaptionExtent(canvas, caption);
+  const std::int64_t x = r.Left + (std::int64_t{r.Right} - r.Left - extent.cx) / 2;
+  const std::int64_t y = r.Top + (std::int64_t{r.Bottom} - r.Top - extent.cy) / 2;
+  DrawCaption(canvas, {ClampToInt32(x), ClampToInt32(y)}, r, caption, enabled);
+}
