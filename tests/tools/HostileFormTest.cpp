@@ -174,7 +174,7 @@ const std::vector<THostileRow>& Rows() {
        }),
        TOutcome::Bounded,
        {}},
-      {"a gauge with a 300-pixel font",
+      {"a gauge with a font 300 pixels high",
        Text([] {
          return Form(800, 400, Gauge("G", 0, 0, 780, 380, "    GGPercentFont.Height = -300\n"));
        }),
