@@ -91,9 +91,15 @@ void TComponent::InsertComponent(TComponent* component) {
   if (TComponent* other = FindComponent(name); other && other != component)
     throw EComponentError("A component named " + QuoteForMessage(name) + " already exists");
   if (component->FOwner) component->FOwner->RemoveComponent(component);
-  FComponents.reserve(FComponents.size() + 1);
-  if (!name.empty()) FNameIndex.emplace(FoldedName(name), component);
   FComponents.push_back(component);
+  if (!name.empty()) {
+    try {
+      FNameIndex.emplace(FoldedName(name), component);
+    } catch (...) {
+      FComponents.pop_back();
+      throw;
+    }
+  }
   component->FOwner = this;
   Notification(component, opInsert);
 }

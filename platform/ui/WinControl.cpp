@@ -1,6 +1,7 @@
 #include "WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Application.h"
 #include "DestroyWatch.h"
@@ -45,8 +46,11 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  auto it = std::find(FControls.begin(), FControls.end(), control);
-  if (it == FControls.end()) return;
+  // Both lists are searched from the back: a window's destructor removes its children newest
+  // first, which makes each removal constant time instead of a scan of thousands of controls.
+  const auto rit = std::find(FControls.rbegin(), FControls.rend(), control);
+  if (rit == FControls.rend()) return;
+  const auto it = std::next(rit).base();
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     TForm* form = GetParentForm();
     if (form && !form->ComponentState().Contains(csDestroying)) {
@@ -55,7 +59,8 @@ void TWinControl::RemoveControl(TControl* control) {
       if (form->FActiveControl && w->ContainsControl(form->FActiveControl))
         form->FActiveControl = nullptr;
     }
-    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+    if (auto tab = std::find(FTabList.rbegin(), FTabList.rend(), w); tab != FTabList.rend())
+      FTabList.erase(std::next(tab).base());
     if (w->FHandleAllocated) w->DestroyHandle();
   }
   const TRect area = control->BoundsRect();

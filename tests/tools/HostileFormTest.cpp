@@ -284,9 +284,12 @@ bool SaysOutOfResources(const std::string& err) {
 
 void CheckRow(const THostileRow& row, std::size_t index) {
   SCOPED_TRACE(row.What);
-  const std::string form = TempPath("_" + std::to_string(index) + ".form");
-  const std::string png = TempPath("_" + std::to_string(index) + ".png");
-  const std::string err = TempPath("_" + std::to_string(index) + ".err");
+  // Named by the row rather than the test, whose parameterised name holds a '/'.
+  const std::string base =
+      ::testing::TempDir() + "hostile_" + std::to_string(getpid()) + "_" + std::to_string(index);
+  const std::string form = base + ".form";
+  const std::string png = base + ".png";
+  const std::string err = base + ".err";
   std::filesystem::remove(png);
   const std::string input = row.Make(form);
   const TLimitedRun run = RunLimited({"render", input, png}, err, kAddressSpace, kSeconds);
@@ -297,6 +300,9 @@ void CheckRow(const THostileRow& row, std::size_t index) {
 
   EXPECT_FALSE(run.TimedOut) << "still running after " << kSeconds << " s";
   EXPECT_EQ(run.Signal, 0) << run.Err;
+  // A sanitizer that stops the program may exit with a status rather than a signal.
+  for (const char* report : {"runtime error:", "Sanitizer"})
+    EXPECT_EQ(run.Err.find(report), std::string::npos) << run.Err;
   EXPECT_LT(run.Seconds, kSeconds);
   if (kAddressSpaceLimitWorks) {
     EXPECT_LT(run.PeakRssMb, kPeakRssMb);
