@@ -134,7 +134,7 @@ const std::vector<THostileRow>& Rows() {
                        return Gauge("G" + std::to_string(i), 0, 0, 32000, 32000);
                      }));
        }),
-       TOutcome::Bounded,
+       TOutcome::Fails,
        {}},
       {"6 gauges of 8000 x 8000",
        Text([] {
@@ -162,15 +162,27 @@ const std::vector<THostileRow>& Rows() {
        }),
        TOutcome::Bounded,
        {}},
-      {"Font.Height = -2147483648",
+      // A font's height is negated to give its pixel size; the form's own font draws nothing
+      // here, so the heights go to what draws text.
+      {"GGPercentFont.Height = -2147483648",
        Text([] {
-         return Form(200, 100, "  Font.Height = -2147483648\n" + Gauge("G", 0, 0, 100, 40));
+         return Form(200, 100,
+                     Gauge("G", 0, 0, 100, 40, "    GGPercentFont.Height = -2147483648\n"));
        }),
        TOutcome::Bounded,
        {}},
-      {"Font.Height = 2147483647",
+      {"GGPercentFont.Height = 2147483647",
        Text([] {
-         return Form(200, 100, "  Font.Height = 2147483647\n" + Gauge("G", 0, 0, 100, 40));
+         return Form(200, 100,
+                     Gauge("G", 0, 0, 100, 40, "    GGPercentFont.Height = 2147483647\n"));
+       }),
+       TOutcome::Bounded,
+       {}},
+      {"a button inheriting Font.Height = -2147483648",
+       Text([] {
+         return Form(200, 100,
+                     "  Font.Height = -2147483648\n  TButton B {\n    Width = 80\n    Height = 30\n"
+                     "    Caption = \"OK\"\n  }\n");
        }),
        TOutcome::Bounded,
        {}},
@@ -202,6 +214,16 @@ const std::vector<THostileRow>& Rows() {
                 "80\n}\n";
        }),
        TOutcome::Renders,
+       {}},
+      {"buttons nested 20 deep, each offset by 2000000000",
+       Text([] {
+         std::string body;
+         for (int i = 0; i < 20; ++i)
+           body += "TButton B" + std::to_string(i) +
+                   " {\nLeft = 2000000000\nTop = -2000000000\nWidth = 100\nHeight = 50\n";
+         return Form(200, 100, body + std::string(20, '}'));
+       }),
+       TOutcome::Bounded,
        {}},
       // Names and the number of components.
       {"2500 buttons with names of 1500 characters",
