@@ -8,6 +8,7 @@
 #include "ToolCommands.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "controls/Dialogs.h"
+#include "core/MessageText.h"
 #include "ui/Application.h"
 
 namespace {
@@ -24,9 +25,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   // The libraries first, so that the tool's own choices below win over what they install: the
   // tool never opens a real window, whatever display there is, and a dialog raised while a
   // file loads (a setter rejecting a value) becomes one line on standard error instead of a
@@ -43,4 +42,25 @@ int main(int argc, char** argv) {
   if (command == "palette" && (argc == 3 || argc == 4))
     return PaletteCommand(argv[2], argc == 4 ? argv[3] : "uUserColorGauge_Register");
   return Usage();
+}
+
+}  // namespace
+
+int ReportFailure(const std::string& subject, const std::exception& e) {
+  std::fprintf(stderr, "%s: %s\n", subject.c_str(), ExceptionMessage(e).c_str());
+  return 1;
+}
+
+int main(int argc, char** argv) {
+  // Each command reports its own errors with the file they concern; this is for what escapes
+  // elsewhere (setting up, or tearing down what a command made), so that the tool fails with a
+  // message instead of aborting.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return ReportFailure("formtool", e);
+  } catch (...) {
+    std::fputs("formtool: an unknown error\n", stderr);
+    return 1;
+  }
 }

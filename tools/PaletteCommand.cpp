@@ -26,9 +26,8 @@ int PaletteCommand(const std::string& packagePath, const std::string& entry) {
   TComponentPalette palette;
   try {
     reg();
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "formtool: %s: %s\n", packagePath.c_str(), e.Message().c_str());
-    return 1;
+  } catch (const std::exception& e) {
+    return ReportFailure("formtool: " + packagePath, e);
   }
   // One line a page, in the order the pages first came, with its classes in registration order.
   std::vector<std::string> pages;

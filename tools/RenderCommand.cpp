@@ -44,9 +44,8 @@ int RenderCommand(const std::string& formPath, const std::string& pngPath) {
     TBitmap picture;
     CopyPresented(backend->PresentedSurface(form->WindowId()), picture);
     SaveToPNGFile(picture, pngPath);
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "%s: %s\n", formPath.c_str(), e.Message().c_str());
-    return 1;
+  } catch (const std::exception& e) {
+    return ReportFailure(formPath, e);
   }
   return 0;
 }

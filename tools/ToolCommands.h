@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 // The subcommands of formtool. Each writes its result to standard output and its errors to
@@ -18,3 +19,7 @@ int PropsCommand(const std::string& className);
 // Loads a package, calls its registration entry with a palette installed and prints each page
 // with the classes it received.
 int PaletteCommand(const std::string& packagePath, const std::string& entry);
+
+// Writes "SUBJECT: MESSAGE" as one line on standard error for whatever a command caught, the
+// layer's exceptions and the standard library's alike, and returns the failure status.
+int ReportFailure(const std::string& subject, const std::exception& e);

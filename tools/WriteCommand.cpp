@@ -10,9 +10,8 @@ int WriteCommand(const std::string& formPath) {
   std::string out;
   try {
     out = WriteComponent(*LoadFormText(ReadFileText(formPath)));
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "%s: %s\n", formPath.c_str(), e.Message().c_str());
-    return 1;
+  } catch (const std::exception& e) {
+    return ReportFailure(formPath, e);
   }
   // Written as bytes, so that a round trip can be compared byte for byte.
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {

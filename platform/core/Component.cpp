@@ -6,10 +6,22 @@
 
 #include "ClassRegistry.h"
 #include "Exceptions.h"
+#include "MessageText.h"
 
 PUBLISH_CLASS(TComponent, TPersistent,
               PROPERTIES(Prop<&Self::FName, &Self::SetName>("Name"),
                          Prop<&Self::FTag, &Self::SetTag>("Tag", 0)))
+
+namespace {
+
+// The key of a name in the owner's index: two names that SameText calls equal fold alike.
+std::string FoldedName(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+}  // namespace
 
 bool IsValidIdent(std::string_view name) {
   if (name.empty()) return false;
@@ -35,20 +47,26 @@ TComponent::~TComponent() {
 void TComponent::SetName(const std::string& name) {
   if (name == FName) return;
   if (!name.empty() && !IsValidIdent(name))
-    throw EComponentError("'" + name + "' is not a valid component name");
-  if (!name.empty() && FOwner) {
-    TComponent* other = FOwner->FindComponent(name);
-    if (other && other != this)
-      throw EComponentError("A component named " + name + " already exists");
+    throw EComponentError("'" + QuoteForMessage(name) + "' is not a valid component name");
+  if (!FOwner) {
+    FName = name;
+    return;
   }
+  // The new key goes in before the old one leaves, so that a clash changes nothing.
+  if (!name.empty()) {
+    auto [it, inserted] = FOwner->FNameIndex.try_emplace(FoldedName(name), this);
+    if (!inserted && it->second != this)
+      throw EComponentError("A component named " + QuoteForMessage(name) + " already exists");
+  }
+  // A rename that only changes case keeps the same key, which must stay.
+  if (!FName.empty() && !SameText(FName, name)) FOwner->FNameIndex.erase(FoldedName(FName));
   FName = name;
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
-  return nullptr;
+  if (name.empty() || FNameIndex.empty()) return nullptr;
+  const auto it = FNameIndex.find(FoldedName(name));
+  return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::SetLoading(bool on) {
@@ -69,8 +87,19 @@ void TComponent::SetDesigning(bool on) {
 void TComponent::Loaded() { SetLoading(false); }
 
 void TComponent::InsertComponent(TComponent* component) {
+  const std::string& name = component->FName;
+  if (TComponent* other = FindComponent(name); other && other != component)
+    throw EComponentError("A component named " + QuoteForMessage(name) + " already exists");
   if (component->FOwner) component->FOwner->RemoveComponent(component);
   FComponents.push_back(component);
+  if (!name.empty()) {
+    try {
+      FNameIndex.emplace(FoldedName(name), component);
+    } catch (...) {
+      FComponents.pop_back();
+      throw;
+    }
+  }
   component->FOwner = this;
   Notification(component, opInsert);
 }
@@ -82,6 +111,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (it == FComponents.rend()) return;
   Notification(component, opRemove);
   FComponents.erase(std::next(it).base());
+  if (!component->FName.empty()) FNameIndex.erase(FoldedName(component->FName));
   component->FOwner = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Persistent.h"
@@ -30,8 +31,11 @@ class TComponent : public TPersistent {
   void SetTag(std::int32_t tag) { FTag = tag; }
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-  TComponent* Components(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
-  // The owned component with this name, compared without regard to case, or nullptr.
+  TComponent* Components(int index) const {
+    return FComponents.at(static_cast<std::size_t>(index));
+  }
+  // The owned component with this name, compared without regard to case, or nullptr. The owner
+  // keeps an index of its components' names, so this takes constant time however many there are.
   TComponent* FindComponent(std::string_view name) const;
 
   TComponentState ComponentState() const { return FState; }
@@ -46,6 +50,7 @@ class TComponent : public TPersistent {
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void SetParentComponent(TComponent* parent) {}
 
+  // Raises EComponentError, and changes nothing, when the component's name is taken here.
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
 
@@ -59,6 +64,8 @@ class TComponent : public TPersistent {
   std::string FName;
   std::int32_t FTag = 0;
   std::vector<TComponent*> FComponents;
+  // The named ones among FComponents, by their name folded to lower case as SameText compares.
+  std::unordered_map<std::string, TComponent*> FNameIndex;
 };
 
 bool IsValidIdent(std::string_view name);

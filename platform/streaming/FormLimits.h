@@ -21,6 +21,9 @@ inline constexpr std::size_t kMaxSetItems = 64;
 inline constexpr int kMaxNesting = 32;
 // Parts of a property path (Font.Name has two), which is also how deep nested objects may go.
 inline constexpr int kMaxPathParts = 8;
+// One identifier (a class, component, property, set element or method name), in characters. Error
+// messages quote even one this long shortened.
+inline constexpr std::size_t kMaxIdentLength = 255;
 // One string value, or one line of a string list, in bytes after escapes are resolved.
 inline constexpr std::size_t kMaxStringLength = 1u * 1024 * 1024;
 // The lines of one string list.

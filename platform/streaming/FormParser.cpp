@@ -6,6 +6,7 @@
 
 #include "FormLimits.h"
 #include "FormText.h"
+#include "core/MessageText.h"
 
 using formtext::ReadError;
 
@@ -84,9 +85,19 @@ class TFormParser {
     return buf;
   }
 
+  // An identifier is ASCII, so its length in bytes is its length in characters. Every message
+  // that quotes one goes through QuoteForMessage, since even one of the longest allowed would
+  // make a message hard to read.
   std::string ReadIdent() {
+    const TFormPos pos = Pos();
     const std::size_t start = FAt;
-    while (!AtEnd() && IsIdentChar(Peek())) Advance();
+    while (!AtEnd() && IsIdentChar(Peek())) {
+      if (FAt - start == formlimits::kMaxIdentLength)
+        throw ReadError(pos,
+                        "an identifier longer than " + std::to_string(formlimits::kMaxIdentLength) +
+                            " characters: " + QuoteForMessage(FText.substr(start, FAt - start)));
+      Advance();
+    }
     return std::string(FText.substr(start, FAt - start));
   }
 
@@ -99,7 +110,7 @@ class TFormParser {
       obj.Name = ReadIdent();
       SkipSpace();
     }
-    const std::string title = obj.Name.empty() ? obj.ClassName : obj.Name;
+    const std::string title = QuoteForMessage(obj.Name.empty() ? obj.ClassName : obj.Name);
     if (AtEnd()) throw ReadError(Pos(), "unexpected end of file: '{' expected after " + title);
     if (Peek() != '{')
       throw ReadError(Pos(), "'{' expected after " + title + ", found " + Describe());
@@ -118,21 +129,22 @@ class TFormParser {
       std::string first = ReadIdent();
       if (Peek() == '.' || (SkipSpace(), Peek() == '=')) {
         if (!obj.Children.empty())
-          throw ReadError(start, title + "." + first,
+          throw ReadError(start, title + "." + QuoteForMessage(first),
                           "properties come before the components nested in " + title);
         if (obj.Properties.size() >= formlimits::kMaxBlockProperties)
-          throw ReadError(start, title + "." + first,
+          throw ReadError(start, title + "." + QuoteForMessage(first),
                           "a block with more than " +
                               std::to_string(formlimits::kMaxBlockProperties) + " properties");
         if (++FProperties > formlimits::kMaxProperties)
-          throw ReadError(start, title + "." + first,
+          throw ReadError(start, title + "." + QuoteForMessage(first),
                           "more than " + std::to_string(formlimits::kMaxProperties) +
                               " properties in the file");
         obj.Properties.push_back(ParseProperty(std::move(first), start, title));
         continue;
       }
       if (!IsIdentStart(Peek()) && Peek() != '{')
-        throw ReadError(Pos(), title + "." + first, "'=' expected, found " + Describe());
+        throw ReadError(Pos(), title + "." + QuoteForMessage(first),
+                        "'=' expected, found " + Describe());
       if (depth >= formlimits::kMaxNesting)
         throw ReadError(start, "components nested deeper than " +
                                    std::to_string(formlimits::kMaxNesting) + " levels");
@@ -172,7 +184,7 @@ class TFormParser {
 
   static std::string JoinPath(const std::vector<std::string>& path) {
     std::string s;
-    for (const std::string& p : path) s += (s.empty() ? "" : ".") + p;
+    for (const std::string& p : path) s += (s.empty() ? "" : ".") + QuoteForMessage(p);
     return s;
   }
 

@@ -12,6 +12,7 @@
 #include "core/ClassRegistry.h"
 #include "core/Component.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 
 using formtext::ReadError;
 
@@ -40,15 +41,16 @@ class TFormReader {
   }
 
  private:
+  // A block as messages name it, shortened like every identifier a message quotes.
   static std::string Title(const TFormObject& node) {
-    return node.Name.empty() ? node.ClassName : node.Name;
+    return QuoteForMessage(node.Name.empty() ? node.ClassName : node.Name);
   }
 
   void CheckRootClass(const TFormObject& tree) const {
     for (const TClassInfo* c = &FRoot.ClassType(); c; c = c->Parent())
       if (SameText(c->Name(), tree.ClassName)) return;
-    throw ReadError(tree.Pos,
-                    "the file describes a " + tree.ClassName + ", not a " + FRoot.ClassName());
+    throw ReadError(tree.Pos, "the file describes a " + QuoteForMessage(tree.ClassName) +
+                                  ", not a " + FRoot.ClassName());
   }
 
   // Runs code of the component (a constructor, a setter) and turns what it raises into a read
@@ -64,7 +66,7 @@ class TFormReader {
 
   // The name of a block is its component's Name property, and an error names it so.
   static void SetName(TComponent& component, const TFormObject& node) {
-    const std::string property = node.Name + ".Name";
+    const std::string property = QuoteForMessage(node.Name) + ".Name";
     Guard(
         node.NamePos, [&] { component.SetName(node.Name); }, &property);
   }
@@ -76,9 +78,10 @@ class TFormReader {
 
   void CreateChild(const TFormObject& node, TComponent& parent) {
     const TClassInfo* cls = GetClass(node.ClassName);
-    if (!cls) throw ReadError(node.Pos, "class " + node.ClassName + " not found");
+    if (!cls) throw ReadError(node.Pos, "class " + QuoteForMessage(node.ClassName) + " not found");
     if (!cls->Creator())
-      throw ReadError(node.Pos, "class " + node.ClassName + " cannot be created from a form file");
+      throw ReadError(node.Pos, "class " + QuoteForMessage(node.ClassName) +
+                                    " cannot be created from a form file");
     TComponent* c = nullptr;
     Guard(node.Pos, [&] { c = cls->Creator()(&FRoot); });
     FCreated.push_back(c);
@@ -93,14 +96,15 @@ class TFormReader {
     TObject* target = &instance;
     std::string qualified = title;
     for (std::size_t i = 0;; ++i) {
-      qualified += "." + prop.Path[i];
+      qualified += "." + QuoteForMessage(prop.Path[i]);
       const TPropInfo* info = target->ClassType().FindProperty(prop.Path[i]);
       if (!info)
         throw ReadError(prop.Pos, qualified,
-                        target->ClassName() + " has no property " + prop.Path[i]);
+                        target->ClassName() + " has no property " + QuoteForMessage(prop.Path[i]));
       if (i + 1 == prop.Path.size()) return SetValue(*target, *info, prop.Value, qualified);
       TPersistent* sub =
           info->Kind() == TTypeKind::tkClass && info->GetObj ? info->GetObj(target) : nullptr;
+      RefuseComponentReference(sub, prop.Pos, qualified);
       if (!sub || sub->StoredForm() != TStoredForm::sfProperties)
         throw ReadError(prop.Pos, qualified, "not an object with properties");
       target = sub;
@@ -132,8 +136,9 @@ class TFormReader {
                           std::string("a method name expected, found ") + DescribeKind(v.Kind));
         const TMethodInfo* method = FRoot.ClassType().FindMethod(v.Text);
         if (!method)
-          throw ReadError(v.Pos, property,
-                          FRoot.ClassName() + " has no published method " + v.Text);
+          throw ReadError(
+              v.Pos, property,
+              FRoot.ClassName() + " has no published method " + QuoteForMessage(v.Text));
         if (!info.SetMethod) throw ReadError(v.Pos, property, "the property is read-only");
         return Guard(
             v.Pos, [&] { info.SetMethod(&target, TNotifyEvent(&FRoot, method)); }, &property);
@@ -143,11 +148,22 @@ class TFormReader {
     }
   }
 
+  // An object-valued property may hold another component (a control's link to a neighbour):
+  // that is a reference, not a part of this one, and a file that stepped into it could set any
+  // component's properties from any block. The writer never writes through one either.
+  static void RefuseComponentReference(const TPersistent* obj, TFormPos pos,
+                                       const std::string& property) {
+    if (obj && obj->InheritsFrom(TComponent::ClassInfo()))
+      throw ReadError(pos, property,
+                      "a reference to another component, whose properties are not set from here");
+  }
+
   // A nested object takes a string list or binary data itself; the owner's setter is not called.
   void SetStoredObject(TObject& target, const TPropInfo& info, const TFormValue& v,
                        const std::string& property) {
     TPersistent* obj = info.GetObj ? info.GetObj(&target) : nullptr;
     if (!obj) throw ReadError(v.Pos, property, "the property holds no object");
+    RefuseComponentReference(obj, v.Pos, property);
     switch (obj->StoredForm()) {
       case TStoredForm::sfStrings:
         if (v.Kind != TFormValueKind::fvList)
@@ -193,6 +209,7 @@ class TFormReader {
 }  // namespace
 
 void ReadComponent(std::string_view text, TComponent& root) {
-  const TFormObject tree = ParseForm(text);
-  TFormReader(root).Read(tree);
+  ReadComponent(ParseForm(text), root);
 }
+
+void ReadComponent(const TFormObject& tree, TComponent& root) { TFormReader(root).Read(tree); }

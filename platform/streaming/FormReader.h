@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "FormSyntax.h"
+
 class TComponent;
 
 // Reads a form file into root: the file's outer block must name root's class (or one of its
@@ -15,3 +17,7 @@ class TComponent;
 // Loaded() one with the place of that component's block; either way the components created so
 // far are destroyed again, so that root holds nothing half-built.
 void ReadComponent(std::string_view text, TComponent& root);
+
+// The same for a file that ParseForm has already parsed, for a host that must look at the tree
+// (the outer block's class) before it has a root to read into.
+void ReadComponent(const TFormObject& tree, TComponent& root);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FormText.h"
+#include "core/MessageText.h"
 
 using formtext::ReadError;
 
@@ -34,7 +35,9 @@ std::int64_t IntegerValue(const TFormValue& v, const TTypeInfo& type, std::strin
   const bool named = !type.Idents.empty();
   if (v.Kind == TFormValueKind::fvIdent) {
     if (auto value = type.ValueOf(v.Text)) return *value;
-    if (named) throw ReadError(v.Pos, property, v.Text + " is not a " + type.Name + " constant");
+    if (named)
+      throw ReadError(v.Pos, property,
+                      QuoteForMessage(v.Text) + " is not a " + type.Name + " constant");
   }
   if (v.Kind != TFormValueKind::fvNumber)
     throw ReadError(v.Pos, property,
@@ -43,7 +46,7 @@ std::int64_t IntegerValue(const TFormValue& v, const TTypeInfo& type, std::strin
                              v));
   if (!v.Number || *v.Number < type.MinValue || *v.Number > type.MaxValue)
     throw ReadError(v.Pos, property,
-                    v.Text + " is out of range for " + type.Name + " (" +
+                    QuoteForMessage(v.Text) + " is out of range for " + type.Name + " (" +
                         std::to_string(type.MinValue) + " to " + std::to_string(type.MaxValue) +
                         ")");
   return *v.Number;
@@ -55,7 +58,7 @@ std::int64_t NameValue(const TFormValue& v, const TTypeInfo& type, std::string_v
                                : std::string("a ") + type.Name + " name";
   if (v.Kind != TFormValueKind::fvIdent) throw ReadError(v.Pos, property, Expected(what, v));
   if (auto value = type.ValueOf(v.Text)) return *value;
-  throw ReadError(v.Pos, property, v.Text + " is not a " + type.Name + " value");
+  throw ReadError(v.Pos, property, QuoteForMessage(v.Text) + " is not a " + type.Name + " value");
 }
 
 std::int64_t SetValue(const TFormValue& v, const TTypeInfo& type, std::string_view property) {
@@ -67,7 +70,8 @@ std::int64_t SetValue(const TFormValue& v, const TTypeInfo& type, std::string_vi
   for (std::size_t i = 0; i < v.Items.size(); ++i) {
     const auto value = elem ? elem->ValueOf(v.Items[i]) : std::nullopt;
     if (!value || *value < 0 || *value > 31)
-      throw ReadError(v.ItemPos[i], property, v.Items[i] + " is not a " + elemName + " value");
+      throw ReadError(v.ItemPos[i], property,
+                      QuoteForMessage(v.Items[i]) + " is not a " + elemName + " value");
     bits |= std::uint32_t{1} << *value;
   }
   return bits;

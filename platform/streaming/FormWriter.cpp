@@ -10,6 +10,7 @@
 #include "FormText.h"
 #include "core/Component.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ class TFormWriter {
   // Writes a component's block; slot is its place in FChildren (0 for root, index + 1 for the
   // components root owns). A component whose parent chain never reaches root is not reached.
   void WriteBlock(const TComponent& c, std::size_t slot, int depth) {
-    const std::string title = c.Name().empty() ? std::string(c.ClassName()) : c.Name();
+    const std::string title =
+        QuoteForMessage(c.Name().empty() ? std::string(c.ClassName()) : c.Name());
+    if (c.Name().size() > formlimits::kMaxIdentLength)
+      throw EInvalidOperation(title + ": a name longer than " +
+                              std::to_string(formlimits::kMaxIdentLength) + " characters");
     if (depth >= formlimits::kMaxNesting)
       throw EInvalidOperation(title + ": components nested deeper than " +
                               std::to_string(formlimits::kMaxNesting) + " levels");

@@ -10,6 +10,7 @@
 #include "Control.h"
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
+#include "core/MessageText.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -101,6 +102,10 @@ void TApplication::Guard(const std::function<void()>& action) {
     action();
   } catch (const Exception& e) {
     ReportException(e);
+  } catch (const std::exception& e) {
+    // A failure of the standard library (memory, a size too large) is an error like the
+    // layer's own: shown, and the loop goes on.
+    ReportException(Exception(ExceptionMessage(e)));
   } catch (...) {
     ReportException(Exception(""));
   }

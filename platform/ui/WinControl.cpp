@@ -1,6 +1,7 @@
 #include "WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "DestroyWatch.h"
 #include "Form.h"
@@ -44,12 +45,16 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  auto it = std::find(FControls.begin(), FControls.end(), control);
-  if (it == FControls.end()) return;
+  // Both lists are searched from the back: a window's destructor removes its children newest
+  // first, which makes each removal constant time instead of a scan of thousands of controls.
+  const auto rit = std::find(FControls.rbegin(), FControls.rend(), control);
+  if (rit == FControls.rend()) return;
+  const auto it = std::next(rit).base();
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     TWinControl& root = RootWindow();
     if (!root.ComponentState().Contains(csDestroying)) root.ChildWindowRemoved(*w);
-    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+    if (auto tab = std::find(FTabList.rbegin(), FTabList.rend(), w); tab != FTabList.rend())
+      FTabList.erase(std::next(tab).base());
     if (w->FHandleAllocated) w->DestroyHandle();
   }
   const TRect area = control->BoundsRect();

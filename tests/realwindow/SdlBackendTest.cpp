@@ -229,7 +229,12 @@ TEST_F(SdlBackendTest, MovesAndKeysWhileAButtonIsHeldCarryTheButton) {
     return e.Kind == TBackendEventKind::MouseMove && e.Pos == TPoint{20, 10};
   }));
   Drain(*Backend, 600);
-  ASSERT_TRUE(XDoTool("mousedown 1 mousemove --window " + XWindow + " 30 12 key a mouseup 1"));
+  // One xdotool call a step: chained in one call after a command with --window, the key never
+  // reached the window while the button was held.
+  ASSERT_TRUE(XDoTool("mousedown 1"));
+  ASSERT_TRUE(XDoTool("mousemove --window " + XWindow + " 30 12"));
+  ASSERT_TRUE(XDoTool("key a"));
+  ASSERT_TRUE(XDoTool("mouseup 1"));
   using K = TBackendEventKind;
   struct Expected {
     K Kind;

@@ -397,4 +397,39 @@ TEST(FormReader, RejectsAFileLargerThanTheLimit) {
   EXPECT_EQ(form.FCaption, "");
 }
 
+// A property holding another component is a reference, not a part: the reader must not step
+// into it, or a file could set the form's (or any component's) properties from a widget's block.
+TEST(FormReader, RefusesToSetPropertiesThroughAReferenceToAComponent) {
+  struct Row {
+    const char* Line;
+    const char* Expected;
+  };
+  const Row rows[] = {
+      {"Link.Caption = \"taken\"",
+       "Line 3, column 5, property L.Link: a reference to another component, whose properties "
+       "are not set from here"},
+      {"Link.Name = \"Renamed\"",
+       "Line 3, column 5, property L.Link: a reference to another component, whose properties "
+       "are not set from here"},
+      {"Link = <00>",
+       "Line 3, column 12, property L.Link: a reference to another component, whose properties "
+       "are not set from here"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Line);
+    TTestForm form(nullptr);
+    const std::string text =
+        std::string("TTestForm F {\n  TTestLinkWidget L {\n    ") + row.Line + "\n  }\n}\n";
+    try {
+      ReadComponent(text, form);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), row.Expected);
+    }
+    EXPECT_EQ(form.FCaption, "");
+    EXPECT_EQ(form.Name(), "F");  // root keeps the name its block gave it, not the link's
+    EXPECT_EQ(form.ComponentCount(), 0);
+  }
+}
+
 }  // namespace

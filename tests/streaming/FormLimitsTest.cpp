@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "streaming/FormLimits.h"
 #include "streaming/FormReader.h"
+#include "streaming/FormWriter.h"
 
 namespace {
 
@@ -81,6 +82,53 @@ TEST(FormLimits, StopsAtThePropertyLimitOfTheWholeFile) {
                                std::to_string(formlimits::kMaxProperties) +
                                " properties in the file";
   EXPECT_EQ(ReadErrorOf(Repeated(block, blocks + 1), form), expected);
+}
+
+// Identifiers are capped, and every message quotes one shortened: a file could otherwise make
+// each property of a block copy a name of megabytes into its qualified name and its message.
+TEST(FormLimits, CapsIdentifiersAndQuotesThemShortened) {
+  const std::size_t max = formlimits::kMaxIdentLength;
+  const std::string longest = "N" + std::string(max - 1, 'a');
+  const std::string quoted = "N" + std::string(63, 'a') + "...";
+  const std::string tooLong =
+      "Line 2, column 13: an identifier longer than 255 characters: " + quoted;
+  struct Row {
+    const char* What;
+    std::string Text;
+    std::string Expected;
+  };
+  const Row rows[] = {
+      {"the longest name", "TTestForm F {\nTTestWidget " + longest + " {}\n}\n", "(no error)"},
+      {"a name one too long", "TTestForm F {\nTTestWidget " + longest + "a {}\n}\n", tooLong},
+      {"a name of megabytes",
+       "TTestForm F {\nTTestWidget " + longest + std::string(4 << 20, 'b') + " {}\n}\n", tooLong},
+      {"the longest property name, unknown",
+       "TTestForm F {\nTTestWidget W { " + longest + " = 1 }\n}\n",
+       "Line 2, column 17, property W." + quoted + ": TTestWidget has no property " + quoted},
+      {"an unknown class under the longest name", "TTestForm F {\n" + longest + " W {}\n}\n",
+       "Line 2, column 1: class " + quoted + " not found"},
+      {"an enumeration value one too long",
+       "TTestForm F {\nTTestWidget W { Shade = " + longest + "x }\n}\n",
+       "Line 2, column 25: an identifier longer than 255 characters: " + quoted},
+      {"the longest method name, unknown",
+       "TTestForm F {\nTTestWidget W { OnClick = " + longest + " }\n}\n",
+       "Line 2, column 27, property W.OnClick: TTestForm has no published method " + quoted},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.What);
+    TTestForm form(nullptr);
+    EXPECT_EQ(ReadErrorOf(row.Text, form), row.Expected);
+  }
+
+  // The writer refuses what the reader would: a name set from code past the cap.
+  TTestForm form(nullptr);
+  (new TTestWidget(&form))->SetName(longest + "a");
+  try {
+    WriteComponent(form);
+    ADD_FAILURE() << "no error";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), quoted + ": a name longer than 255 characters");
+  }
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ PUBLISH_CLASS(TTestWidget, TComponent,
                          Prop<&Self::OnClick, &Self::SetOnClick>("OnClick")))
 REGISTER_CLASS(TTestWidget)
 
+PUBLISH_CLASS(TTestLinkWidget, TTestWidget, PROPERTIES(Prop<&Self::Link, &Self::SetLink>("Link")))
+REGISTER_CLASS(TTestLinkWidget)
+
 int TTestWidget::Live = 0;
 
 TTestWidget::TTestWidget(TComponent* owner) : TComponent(owner) { ++Live; }

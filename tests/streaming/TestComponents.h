@@ -137,6 +137,19 @@ class TTestBrokenWidget : public TTestWidget {
   void Loaded() override;
 };
 
+// A widget that refers to another component through a published object property, as a control
+// names its neighbour; the link starts at its owner.
+class TTestLinkWidget : public TTestWidget {
+  DECLARE_CLASS(TTestLinkWidget)
+ public:
+  explicit TTestLinkWidget(TComponent* owner) : TTestWidget(owner), FLink(owner) {}
+  TComponent* Link() const { return FLink; }
+  void SetLink(TComponent* v) { FLink = v; }
+
+ private:
+  TComponent* FLink;
+};
+
 // The form that reads the test files; its published methods are what events bind to.
 class TTestForm : public TComponent {
   DECLARE_CLASS(TTestForm)

@@ -1,3 +1,7 @@
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "UiFixture.h"
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
@@ -83,6 +87,29 @@ TEST_F(UiTest, AnExceptionInAMessageHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"Boom.", ""}));
   EXPECT_EQ(recorder.Types(), (std::vector<TMsgDlgType>{mtError, mtError}));
   EXPECT_TRUE(Application->Terminated());
+}
+
+// A failure of the standard library that leaves a handler (memory, a size too large for a
+// container) is shown in the error box like the layer's own errors, in words, and not let out.
+TEST_F(UiTest, AStandardExceptionInAHandlerIsShownAsAnError) {
+  struct Row {
+    std::function<void()> Raise;
+    const char* Shown;
+  };
+  const Row rows[] = {
+      {[] { throw std::bad_alloc(); }, "Out of resources: not enough memory."},
+      {[] { throw std::bad_array_new_length(); }, "Out of resources: not enough memory."},
+      {[] { throw std::length_error("vector::_M_default_append"); },
+       "Out of resources: a size beyond what can be allocated."},
+      {[] { throw std::runtime_error("The disk is full"); }, "The disk is full."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Shown);
+    TDialogRecorder recorder;
+    EXPECT_NO_THROW(Application->Guard(row.Raise));
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{row.Shown}));
+    EXPECT_EQ(recorder.Types(), (std::vector<TMsgDlgType>{mtError}));
+  }
 }
 
 TEST_F(UiTest, RunShowsTheMainFormAndEndsWhenTheSessionEnds) {

@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "graphics/text/CoverageBlend.h"
 #include "graphics/text/FontLibrary.h"
+#include "graphics/text/KeptForProcess.h"
 
 namespace {
 
@@ -33,15 +34,19 @@ bool FileOf(FcPattern* font, std::string& file, std::int32_t& index, FcCharSet*&
 TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
   FKey.PixelHeight = std::clamp(FKey.PixelHeight, 1, kMaxPixelHeight);
   FcConfig* config = TFontLibrary::Instance().Config();
-  FPattern = FcPatternCreate();
-  if (!FKey.Name.empty())
-    FcPatternAddString(FPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FKey.Name.c_str()));
-  FcPatternAddDouble(FPattern, FC_PIXEL_SIZE, FKey.PixelHeight);
-  FcPatternAddInteger(FPattern, FC_WEIGHT, FKey.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(FPattern, FC_SLANT, FKey.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  if (FKey.Korean) FcPatternAddString(FPattern, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
-  FcConfigSubstitute(config, FPattern, FcMatchPattern);
-  FcDefaultSubstitute(FPattern);
+  {
+    // The pattern lives as long as the face set, which the text engine keeps to the end.
+    const TKeptForProcess kept;
+    FPattern = FcPatternCreate();
+    if (!FKey.Name.empty())
+      FcPatternAddString(FPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FKey.Name.c_str()));
+    FcPatternAddDouble(FPattern, FC_PIXEL_SIZE, FKey.PixelHeight);
+    FcPatternAddInteger(FPattern, FC_WEIGHT, FKey.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(FPattern, FC_SLANT, FKey.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (FKey.Korean) FcPatternAddString(FPattern, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
+    FcConfigSubstitute(config, FPattern, FcMatchPattern);
+    FcDefaultSubstitute(FPattern);
+  }
 
   FcResult result = FcResultNoMatch;
   if (FcPattern* match = FcFontMatch(config, FPattern, &result)) {

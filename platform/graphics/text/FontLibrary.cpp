@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Exceptions.h"
+#include "graphics/text/KeptForProcess.h"
 
 #ifndef FONTS_DIR
 #define FONTS_DIR "fonts"
@@ -32,6 +33,8 @@ TFontLibrary::TFontLibrary() {
 void TFontLibrary::Initialize() {
   if (FInitialized) return;
   FInitialized = true;
+  // The configuration stays current until the process ends.
+  const TKeptForProcess kept;
   FConfig = FcConfigGetCurrent();
   if (!FConfig) return;
   // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
