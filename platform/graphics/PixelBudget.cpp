@@ -44,7 +44,8 @@ TPixelBudget::TReservation TPixelBudget::Reserve(std::int32_t w, std::int32_t h,
   CheckSize(w, h, what);
   // At most kMaxImagePixels * 4 bytes a copy, so the product stays far inside 64 bits.
   const std::int64_t bytes = std::int64_t{w} * h * 4 * (copies < 0 ? 0 : copies);
-  if (bytes > FLimit - FInUse)
+  // Nothing is always there to be had, so that shrinking to an empty surface never fails.
+  if (bytes > 0 && bytes > FLimit - FInUse)
     throw EOutOfResources("Not enough memory for " + what + " of " + SizeText(w, h) +
                           " pixels: the process's pixels would pass " +
                           std::to_string(FLimit / (1024 * 1024)) + " MiB");
