@@ -23,8 +23,8 @@ TEST(Geometry, OffsetsStopAtTheEndsOfTheRange) {
       {{3, 4}, 1, -10, {4, -6}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.From.X << "," << c.From.Y << " by " << c.Dx << ","
-                                    << c.Dy);
+    SCOPED_TRACE(testing::Message()
+                 << c.From.X << "," << c.From.Y << " by " << c.Dx << "," << c.Dy);
     EXPECT_EQ(c.From.Offset(c.Dx, c.Dy), c.To);
     const TRect r = TRect{c.From.X, c.From.Y, c.From.X, c.From.Y}.Offset(c.Dx, c.Dy);
     EXPECT_EQ(r, (TRect{c.To.X, c.To.Y, c.To.X, c.To.Y}));

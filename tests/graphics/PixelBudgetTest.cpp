@@ -74,8 +74,8 @@ TEST(PixelBudget, OneSurfaceStopsAtTheCapWhateverTheBudget) {
     bool Fits;
   };
   const Case cases[] = {
-      {8192, 8192, true},  {8192, 8193, false}, {8193, 8192, false}, {kCap, 1, true},
-      {kCap + 1, 1, false}, {1, kCap, true},     {0, kMax, true},      {kMax, kMax, false},
+      {8192, 8192, true},   {8192, 8193, false}, {8193, 8192, false}, {kCap, 1, true},
+      {kCap + 1, 1, false}, {1, kCap, true},     {0, kMax, true},     {kMax, kMax, false},
       {-1, 0, false},       {0, -1, false},      {0, 0, true},
   };
   TPixelBudget budget(std::numeric_limits<std::int64_t>::max() / 2);
@@ -111,9 +111,8 @@ TEST(PixelBudget, ALoweredBudgetRefusesTheNextBitmapOrPictureAndKeepsTheOld) {
        [](TBitmap& b, auto& large, auto&) { DecodePNG(large, b); }},
       {"a picture that decodes but does not fit the bitmap",
        [](TBitmap& b, auto&, auto& small) { DecodePNG(small, b); }},
-      {"a picture from a form file", [](TBitmap& b, auto& large, auto&) {
-         b.SetStoredBinary(large);
-       }},
+      {"a picture from a form file",
+       [](TBitmap& b, auto& large, auto&) { b.SetStoredBinary(large); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -53,8 +53,9 @@ TEST(HoleKeeper, KeepsTheUnionOfTheHolesWithinTheSurfaceOnce) {
     }
     for (std::int32_t y = 0; y < kH; ++y)
       for (std::int32_t x = 0; x < kW; ++x) {
-        const bool inHole = std::any_of(c.Holes.begin(), c.Holes.end(),
-                                        [&](const TRect& r) { return r.Contains({x, y}); });
+        const bool inHole = std::any_of(c.Holes.begin(), c.Holes.end(), [&](const TRect& r) {
+          return r.Contains({x, y});
+        });
         EXPECT_EQ(pixels.Data[y * kW + x], inHole ? Numbered(x, y) : kPaint)
             << "at " << x << ", " << y;
       }
@@ -81,8 +82,9 @@ TEST(HoleKeeper, SubtractingLeavesExactlyThePixelsOutsideEveryHole) {
       for (std::int32_t x = r.Left; x < r.Right; ++x) ++covered[y * kW + x];
   for (std::int32_t y = 0; y < kH; ++y)
     for (std::int32_t x = 0; x < kW; ++x) {
-      const bool inHole = std::any_of(holes.begin(), holes.end(),
-                                      [&](const TRect& r) { return r.Contains({x, y}); });
+      const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const TRect& r) {
+        return r.Contains({x, y});
+      });
       const int want = area.Contains({x, y}) && !inHole ? 1 : 0;
       EXPECT_EQ(covered[y * kW + x], want) << "at " << x << ", " << y;
     }

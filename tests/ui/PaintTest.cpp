@@ -255,15 +255,15 @@ TEST_F(UiTest, WindowsAtTheEndsOfTheCoordinateRangePaintNothingAndNeverOverflow)
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   struct Case {
     const char* Name;
-    TRect Outer;  // in the form's client area
-    TRect Inner;  // in the outer window
+    TRect Outer;          // in the form's client area
+    TRect Inner;          // in the outer window
     std::int32_t InnerX;  // the inner window's left edge on the form, saturated
   };
   const Case cases[] = {
       {"top at the least", Rect(2, kMin, 10, kMin + 8), Rect(0, 0, 4, 4), 5},
       {"left near the greatest", Rect(kMax - 3, 1, kMax, 5), Rect(1, 1, 3, 3), kMax},
-      {"nested past the greatest", Rect(kMax - 3, kMax - 3, kMax, kMax),
-       Rect(kMax - 1, 0, kMax, 2), kMax},
+      {"nested past the greatest", Rect(kMax - 3, kMax - 3, kMax, kMax), Rect(kMax - 1, 0, kMax, 2),
+       kMax},
       {"nested past the least", Rect(kMin, kMin, kMin + 5, kMin + 5), Rect(kMin, kMin, -1, -1),
        kMin},
   };
