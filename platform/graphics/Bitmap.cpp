@@ -63,6 +63,18 @@ void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
   BindCanvas();
 }
 
+void TBitmap::AdoptPixels(std::int32_t w, std::int32_t h, std::vector<std::uint32_t> pixels,
+                          TPixelBudget::TReservation reserved) {
+  if (w < 0 || h < 0 || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    throw EInvalidOperation("A bitmap of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " pixels cannot take " + std::to_string(pixels.size()));
+  FPixels = std::move(pixels);
+  FReserved = std::move(reserved);
+  FWidth = w;
+  FHeight = h;
+  BindCanvas();
+}
+
 void TBitmap::Assign(const TPersistent* source) {
   const auto* bitmap = dynamic_cast<const TBitmap*>(source);
   if (!bitmap) return TPersistent::Assign(source);

@@ -28,6 +28,10 @@ class TBitmap : public TPersistent {
   void SetWidth(std::int32_t w);
   void SetHeight(std::int32_t h);
   void SetSize(std::int32_t w, std::int32_t h);
+  // Takes over w x h pixels, row after row, with the reservation that counts them, so that a
+  // decoder hands over what it decoded without holding it twice. pixels must hold w * h.
+  void AdoptPixels(std::int32_t w, std::int32_t h, std::vector<std::uint32_t> pixels,
+                   TPixelBudget::TReservation reserved);
 
   TCanvas* Canvas() const { return FCanvas.get(); }
   // Whoever takes the pixels may write them behind the canvas's back, so from then on the

@@ -75,10 +75,9 @@ void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap) {
 
   const auto w = static_cast<std::int32_t>(image.width);
   const auto h = static_cast<std::int32_t>(image.height);
-  // The decoded picture is held twice for a moment, here and in the bitmap it goes into; both
-  // count, and this one before the first byte is decoded.
-  const TPixelBudget::TReservation reserved =
-      TPixelBudget::Process().Reserve(w, h, "a decoded picture");
+  // Reserved before the first byte is decoded; the bitmap takes the pixels and their
+  // reservation over, so a picture is never held twice.
+  TPixelBudget::TReservation reserved = TPixelBudget::Process().Reserve(w, h, "a decoded picture");
 
   image.format = PNG_FORMAT_BGRA;  // little-endian words of 0xAARRGGBB
   std::vector<std::uint32_t> pixels;
@@ -102,9 +101,7 @@ void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap) {
   }
 
   // Only now that the whole image decoded does the bitmap change.
-  bitmap.SetSize(w, h);
-  for (std::int32_t y = 0; y < h; ++y)
-    std::copy_n(pixels.data() + static_cast<std::size_t>(y) * w, w, bitmap.ScanLine(y));
+  bitmap.AdoptPixels(w, h, std::move(pixels), std::move(reserved));
 }
 
 void SaveToPNGFile(const TBitmap& bitmap, const std::string& path) {

@@ -99,7 +99,7 @@ TEST(PixelBudget, ALoweredBudgetRefusesTheNextBitmapOrPictureAndKeepsTheOld) {
     return EncodePNG(source);
   };
   const std::vector<std::uint8_t> large = png(20, 20);  // 400 pixels while decoding
-  const std::vector<std::uint8_t> small = png(8, 8);    // 64 in flight, 64 more in the bitmap
+  const std::vector<std::uint8_t> small = png(8, 8);    // 64, decoded straight into the bitmap
   struct Case {
     const char* Name;
     void (*Change)(TBitmap&, const std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&);
@@ -109,8 +109,6 @@ TEST(PixelBudget, ALoweredBudgetRefusesTheNextBitmapOrPictureAndKeepsTheOld) {
       {"a wider bitmap", [](TBitmap& b, auto&, auto&) { b.SetWidth(200); }},
       {"a picture that cannot be decoded",
        [](TBitmap& b, auto& large, auto&) { DecodePNG(large, b); }},
-      {"a picture that decodes but does not fit the bitmap",
-       [](TBitmap& b, auto&, auto& small) { DecodePNG(small, b); }},
       {"a picture from a form file",
        [](TBitmap& b, auto& large, auto&) { b.SetStoredBinary(large); }},
   };
@@ -126,9 +124,13 @@ TEST(PixelBudget, ALoweredBudgetRefusesTheNextBitmapOrPictureAndKeepsTheOld) {
     EXPECT_EQ(b.Width(), 4);
     EXPECT_EQ(b.Height(), 3);
     EXPECT_EQ(b.ScanLine(2)[3], 2u * 256 + 3);
-    // What fits the room still goes in: 90 new pixels while the old 12 are held.
-    b.SetSize(9, 10);
-    EXPECT_EQ(TPixelBudget::Process().InUse(), inUse - 12 * 4 + 90 * 4);
+    // What fits the room still goes in: a picture of 64 pixels, which the bitmap takes over
+    // rather than copies, while the old 12 are held; then 45 new ones while those 64 are.
+    DecodePNG(small, b);
+    EXPECT_EQ(b.Width(), 8);
+    EXPECT_EQ(TPixelBudget::Process().InUse(), inUse - 12 * 4 + 64 * 4);
+    b.SetSize(9, 5);
+    EXPECT_EQ(TPixelBudget::Process().InUse(), inUse - 12 * 4 + 45 * 4);
   }
 }
 
