@@ -40,7 +40,7 @@ class TSdlWindow {
   SDL_Surface* FSdlSurface = nullptr;  // as of the last Surface()
   bool FDirect = false;                // the layer draws into FSdlSurface itself
   std::vector<std::uint32_t> FShadow;
+  TSurface FSurface;
   // The pixels of the window's surface, SDL's or the shadow, as the process's budget counts them.
   TPixelBudget::TReservation FReserved;
-  TSurface FSurface;
 };
