@@ -59,6 +59,7 @@ void SubtractHoles(const TRect& area, const std::vector<TRect>& holes, std::vect
 
 THoleKeeper::THoleKeeper(const TSurface& s, const std::vector<TRect>& holes)
     : FSurface(s), FHoles(holes) {
+  if (FHoles.empty()) return;  // the usual case for a control's own paint, at no cost
   // The union is walked band by band each time rather than kept, since holes that cross in a
   // grid would make it many more rectangles than there are holes.
   std::int64_t n = 0;
