@@ -12,9 +12,13 @@ constexpr std::int32_t ClampToInt32(std::int64_t v) {
 }
 
 // Geometry in pixels. Right and Bottom are exclusive, so (0, 0, w, h) covers w x h pixels.
+// Offsets take 64-bit steps, so that moving back by a stored coordinate (-X) cannot overflow.
 struct TPoint {
   std::int32_t X = 0;
   std::int32_t Y = 0;
+  constexpr TPoint Offset(std::int64_t dx, std::int64_t dy) const {
+    return {ClampToInt32(X + dx), ClampToInt32(Y + dy)};
+  }
   friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
 };
 
@@ -30,15 +34,16 @@ struct TRect {
   std::int32_t Right = 0;
   std::int32_t Bottom = 0;
 
-  constexpr std::int32_t Width() const { return Right - Left; }
-  constexpr std::int32_t Height() const { return Bottom - Top; }
+  // Saturated: a rectangle from one end of the int32 range to the other is as wide as it gets.
+  constexpr std::int32_t Width() const { return ClampToInt32(std::int64_t{Right} - Left); }
+  constexpr std::int32_t Height() const { return ClampToInt32(std::int64_t{Bottom} - Top); }
   constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   constexpr bool Contains(TPoint p) const {
     return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
   }
-  constexpr TRect Offset(std::int32_t dx, std::int32_t dy) const {
-    return {ClampToInt32(std::int64_t{Left} + dx), ClampToInt32(std::int64_t{Top} + dy),
-            ClampToInt32(std::int64_t{Right} + dx), ClampToInt32(std::int64_t{Bottom} + dy)};
+  constexpr TRect Offset(std::int64_t dx, std::int64_t dy) const {
+    return {ClampToInt32(Left + dx), ClampToInt32(Top + dy), ClampToInt32(Right + dx),
+            ClampToInt32(Bottom + dy)};
   }
   friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };

@@ -41,11 +41,8 @@ void TBitmap::SetHeight(std::int32_t h) { SetSize(FWidth, h); }
 
 void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
   if (w == FWidth && h == FHeight) return;
+  TPixelBudget::TReservation reserved = TPixelBudget::Process().Reserve(w, h, "a bitmap");
   auto size = [&] { return std::to_string(w) + " x " + std::to_string(h); };
-  if (w < 0 || h < 0 || std::int64_t{w} * h > kMaxImagePixels)
-    throw EOutOfResources("Cannot make a bitmap of " + size() +
-                          " pixels: the size is out of range");
-
   std::vector<std::uint32_t> pixels;
   try {
     pixels.assign(static_cast<std::size_t>(w) * h, kWhite);
@@ -59,9 +56,22 @@ void TBitmap::SetSize(std::int32_t w, std::int32_t h) {
                 pixels.data() + static_cast<std::size_t>(y) * w);
 
   FPixels = std::move(pixels);
+  FReserved = std::move(reserved);
   FWidth = w;
   FHeight = h;
   // The old buffer is gone, so the canvas must draw on the new one, clipped to its new size.
+  BindCanvas();
+}
+
+void TBitmap::AdoptPixels(std::int32_t w, std::int32_t h, std::vector<std::uint32_t> pixels,
+                          TPixelBudget::TReservation reserved) {
+  if (w < 0 || h < 0 || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+    throw EInvalidOperation("A bitmap of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " pixels cannot take " + std::to_string(pixels.size()));
+  FPixels = std::move(pixels);
+  FReserved = std::move(reserved);
+  FWidth = w;
+  FHeight = h;
   BindCanvas();
 }
 

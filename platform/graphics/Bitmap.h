@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "PixelBudget.h"
 #include "Surface.h"
 #include "core/Persistent.h"
 
@@ -21,11 +22,16 @@ class TBitmap : public TPersistent {
   std::int32_t Height() const { return FHeight; }
   // Setting the size a bitmap already has does nothing. A new size keeps the pixels that fit and
   // makes the rest white, and binds the canvas to the new pixels (origin (0, 0), clip the whole
-  // bitmap). A negative size, one of more than kMaxImagePixels, or one whose pixels cannot be
-  // allocated raises EOutOfResources and leaves the bitmap as it was.
+  // bitmap). A negative size, one of more than kMaxImagePixels, one that the process's pixel
+  // budget cannot take, or one whose pixels cannot be allocated raises EOutOfResources and
+  // leaves the bitmap as it was.
   void SetWidth(std::int32_t w);
   void SetHeight(std::int32_t h);
   void SetSize(std::int32_t w, std::int32_t h);
+  // Takes over w x h pixels, row after row, with the reservation that counts them, so that a
+  // decoder hands over what it decoded without holding it twice. pixels must hold w * h.
+  void AdoptPixels(std::int32_t w, std::int32_t h, std::vector<std::uint32_t> pixels,
+                   TPixelBudget::TReservation reserved);
 
   TCanvas* Canvas() const { return FCanvas.get(); }
   // Whoever takes the pixels may write them behind the canvas's back, so from then on the
@@ -49,5 +55,6 @@ class TBitmap : public TPersistent {
   std::int32_t FWidth = 0;
   std::int32_t FHeight = 0;
   std::vector<std::uint32_t> FPixels;
+  TPixelBudget::TReservation FReserved;  // the bytes of FPixels
   std::unique_ptr<TCanvas> FCanvas;
 };

@@ -230,7 +230,7 @@ void TCanvas::SetClipRect(const TRect& logicalClip) {
 
 TRect TCanvas::ClipRect() const {
   if (FDC.Clip.IsEmpty()) return {};
-  return FDC.Clip.Offset(-FDC.Origin.X, -FDC.Origin.Y);
+  return FDC.Clip.Offset(-std::int64_t{FDC.Origin.X}, -std::int64_t{FDC.Origin.Y});
 }
 
 void TCanvas::SaveState() { FSaved.push_back({FDC.Surface, FDC.Origin, FDC.Clip}); }

@@ -1,5 +1,8 @@
 #include "Font.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Exceptions.h"
 #include "core/MulDiv.h"
 #include "graphics/text/TextEngine.h"
@@ -12,6 +15,24 @@ PUBLISH_CLASS(TFont, TPersistent,
                          Prop<&Self::Pitch, &Self::SetPitch>("Pitch", fpDefault),
                          Prop<&Self::Size, &Self::SetSize>("Size").NotStored(),
                          Prop<&Self::Style, &Self::SetStyle>("Style", TFontStyles{})))
+
+namespace {
+
+std::int32_t ClampHeight(std::int64_t height) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(height, -kMaxFontPixelHeight, kMaxFontPixelHeight));
+}
+
+// The height of a size in points, -points * ppi / 72 rounded half away from zero as MulDiv
+// rounds. In floating point, since any int32 size at any resolution must land at the maximum
+// rather than overflow; below 2^53 the product and the halves are exact.
+std::int32_t HeightOfPoints(std::int32_t points, std::int32_t ppi) {
+  const double pixels = static_cast<double>(points) * ppi / 72.0;
+  const double limit = kMaxFontPixelHeight;
+  return ClampHeight(-std::lround(std::clamp(pixels, -limit, limit)));
+}
+
+}  // namespace
 
 TFont::TFont() = default;
 TFont::~TFont() = default;
@@ -40,6 +61,7 @@ void TFont::SetPitch(TFontPitch v) {
 }
 
 void TFont::SetHeight(std::int32_t v) {
+  v = ClampHeight(v);
   if (v == FHeight) return;
   FHeight = v;
   AttributesChanged();
@@ -47,7 +69,7 @@ void TFont::SetHeight(std::int32_t v) {
 
 std::int32_t TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
 
-void TFont::SetSize(std::int32_t points) { SetHeight(-MulDiv(points, FPixelsPerInch, 72)); }
+void TFont::SetSize(std::int32_t points) { SetHeight(HeightOfPoints(points, FPixelsPerInch)); }
 
 // The colour is not part of a face, so the resolved faces stay.
 void TFont::SetColor(TColor v) {
@@ -67,7 +89,7 @@ void TFont::SetPixelsPerInch(std::int32_t ppi) {
   if (ppi == FPixelsPerInch) return;
   const std::int32_t points = Size();
   FPixelsPerInch = ppi;
-  FHeight = -MulDiv(points, ppi, 72);
+  FHeight = HeightOfPoints(points, ppi);
   AttributesChanged();
 }
 

@@ -29,9 +29,15 @@ inline constexpr TFontCharset OEM_CHARSET = 255;
 
 class TFontFace;  // the text engine's resolved face set for one font
 
+// The largest character or cell height a font takes, in pixels: taller than any screen needs,
+// and small enough that one glyph's coverage stays about a megabyte and renders in
+// milliseconds, whatever a form file asks for.
+inline constexpr std::int32_t kMaxFontPixelHeight = 1024;
+
 // Font attributes. Height in pixels and Size in points describe the same thing at PixelsPerInch:
 // a negative Height is the character height (-27 at 96 pixels per inch is 20 points), a positive
-// one the cell height. Setting either sets the other.
+// one the cell height. Setting either sets the other. Heights past kMaxFontPixelHeight either
+// way, and sizes that would give them, stop at it.
 class TFont : public TGraphicsObject {
   DECLARE_CLASS(TFont)
  public:

@@ -73,6 +73,12 @@ void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap) {
     throw EReadError("The PNG image is too large (" + std::to_string(image.width) + " x " +
                      std::to_string(image.height) + " pixels)");
 
+  const auto w = static_cast<std::int32_t>(image.width);
+  const auto h = static_cast<std::int32_t>(image.height);
+  // Reserved before the first byte is decoded; the bitmap takes the pixels and their
+  // reservation over, so a picture is never held twice.
+  TPixelBudget::TReservation reserved = TPixelBudget::Process().Reserve(w, h, "a decoded picture");
+
   image.format = PNG_FORMAT_BGRA;  // little-endian words of 0xAARRGGBB
   std::vector<std::uint32_t> pixels;
   try {
@@ -95,11 +101,7 @@ void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap) {
   }
 
   // Only now that the whole image decoded does the bitmap change.
-  const auto w = static_cast<std::int32_t>(image.width);
-  const auto h = static_cast<std::int32_t>(image.height);
-  bitmap.SetSize(w, h);
-  for (std::int32_t y = 0; y < h; ++y)
-    std::copy_n(pixels.data() + static_cast<std::size_t>(y) * w, w, bitmap.ScanLine(y));
+  bitmap.AdoptPixels(w, h, std::move(pixels), std::move(reserved));
 }
 
 void SaveToPNGFile(const TBitmap& bitmap, const std::string& path) {

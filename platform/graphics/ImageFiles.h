@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "PixelBudget.h"
+
 class TBitmap;
 
 // PNG reading and writing for bitmaps. Reading raises EReadError for data that is not a PNG image,
-// is truncated, or is larger than kMaxImagePixels; writing raises Exception when the file cannot
-// be written.
-inline constexpr std::int64_t kMaxImagePixels = 64 * 1024 * 1024;
+// is truncated, or is larger than kMaxImagePixels, and EOutOfResources when the process's pixel
+// budget cannot take the decoded picture; writing raises Exception when the file cannot be
+// written.
 
 std::vector<std::uint8_t> EncodePNG(const TBitmap& bitmap);
 void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap);

@@ -112,7 +112,11 @@ void TApplication::Guard(const std::function<void()>& action) {
 }
 
 void TApplication::Run() {
-  if (FMainForm) FMainForm->Show();
+  if (!FMainForm) return;
+  // A main form that cannot be shown (one too large for any window, say) is reported in the
+  // error box; with no window to wait on, the program then ends.
+  Guard([this] { FMainForm->Show(); });
+  if (!FMainForm->Showing()) return;
   while (!FTerminated && FMainForm) HandleMessage();
 }
 

@@ -292,9 +292,12 @@ void TControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
   if (multiplier == divisor) return;
   const std::int32_t l = MulDiv(FLeft, multiplier, divisor);
   const std::int32_t t = MulDiv(FTop, multiplier, divisor);
-  // Right and bottom edges scale too, so neighbours that touched still touch.
-  const std::int32_t w = MulDiv(FLeft + FWidth, multiplier, divisor) - l;
-  const std::int32_t h = MulDiv(FTop + FHeight, multiplier, divisor) - t;
+  // Right and bottom edges scale too, so neighbours that touched still touch. Their distance
+  // from a far negative edge can pass the int32 range, so it is taken in 64 bits and saturated.
+  const std::int32_t w =
+      ClampToInt32(std::int64_t{MulDiv(FLeft + FWidth, multiplier, divisor)} - l);
+  const std::int32_t h =
+      ClampToInt32(std::int64_t{MulDiv(FTop + FHeight, multiplier, divisor)} - t);
   SetBounds(l, t, w, h);
   if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), multiplier, divisor));
 }

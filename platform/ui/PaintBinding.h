@@ -12,7 +12,7 @@ class TPaintBinding {
     if (!dc) return;
     FCanvas.Bind(dc->Surface);
     FCanvas.SetOrigin(dc->Origin);
-    FCanvas.SetClipRect(dc->Clip.Offset(-dc->Origin.X, -dc->Origin.Y));
+    FCanvas.SetClipRect(dc->Clip.Offset(-std::int64_t{dc->Origin.X}, -std::int64_t{dc->Origin.Y}));
   }
   ~TPaintBinding() { FCanvas.Bind(TSurface{}); }
   TPaintBinding(const TPaintBinding&) = delete;

@@ -6,6 +6,7 @@
 
 #include "Form.h"
 #include "GraphicControl.h"
+#include "HoleKeeper.h"
 #include "WinControl.h"
 #include "backend/Backend.h"
 #include "graphics/Bitmap.h"
@@ -24,21 +25,27 @@ TPlacement Place(const TWinControl& w, const TSurface& surface) {
   for (const TWinControl* c = &w; c->Parent(); c = c->Parent()) {
     const TWinControl* parent = c->Parent();
     const TPoint o = parent->ClientOffset();
-    const std::int32_t dx = o.X + c->Left(), dy = o.Y + c->Top();
-    p.Origin = {p.Origin.X + dx, p.Origin.Y + dy};
-    p.Visible = IntersectRect(p.Visible.Offset(dx, dy), parent->ClientRect().Offset(o.X, o.Y));
+    // Every step saturates: a window far out in a parent with a border lands at the edge of the
+    // coordinate range, outside the surface, instead of overflowing.
+    p.Origin = p.Origin.Offset(o.X, o.Y).Offset(c->Left(), c->Top());
+    p.Visible = IntersectRect(p.Visible.Offset(o.X, o.Y).Offset(c->Left(), c->Top()),
+                              parent->ClientRect().Offset(o.X, o.Y));
   }
   p.Visible = IntersectRect(p.Visible, surface.Bounds());
   return p;
 }
 
-// The child windows inside area, which a parent's painting must leave as they are.
+// The visible parts of the child windows inside area, which a parent's painting must leave as
+// they are: a child shows only within its parent's client area.
 void CollectHoles(const TWinControl& w, TPoint clientOrigin, const TRect& area,
                   std::vector<TRect>& holes) {
+  const TRect visible = IntersectRect(w.ClientRect().Offset(clientOrigin.X, clientOrigin.Y), area);
+  if (visible.IsEmpty()) return;
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(w.Controls(i));
     if (!child || !child->Visible() || !child->HandleAllocated()) continue;
-    const TRect r = IntersectRect(child->BoundsRect().Offset(clientOrigin.X, clientOrigin.Y), area);
+    const TRect r =
+        IntersectRect(child->BoundsRect().Offset(clientOrigin.X, clientOrigin.Y), visible);
     if (!r.IsEmpty()) holes.push_back(r);
   }
 }
@@ -49,33 +56,6 @@ void CopyRect(const TSurface& dst, TPoint to, const TSurface& src, const TRect& 
                 sizeof(std::uint32_t) * static_cast<std::size_t>(from.Width()));
 }
 
-// Saves the pixels of the holes so that painting beneath them can be undone.
-class THoleKeeper {
- public:
-  THoleKeeper(const TSurface& s, const std::vector<TRect>& holes) : FSurface(s), FHoles(holes) {
-    std::size_t n = 0;
-    for (const TRect& r : holes) n += static_cast<std::size_t>(r.Width()) * r.Height();
-    if (n == 0) return;
-    FSaved.resize(n);
-    std::uint32_t* at = FSaved.data();
-    for (const TRect& r : holes)
-      for (std::int32_t y = r.Top; y < r.Bottom; ++y, at += r.Width())
-        std::memcpy(at, s.Row(y) + r.Left, sizeof(std::uint32_t) * r.Width());
-  }
-  ~THoleKeeper() {
-    const std::uint32_t* at = FSaved.data();
-    if (FSaved.empty()) return;
-    for (const TRect& r : FHoles)
-      for (std::int32_t y = r.Top; y < r.Bottom; ++y, at += r.Width())
-        std::memcpy(FSurface.Row(y) + r.Left, at, sizeof(std::uint32_t) * r.Width());
-  }
-
- private:
-  TSurface FSurface;
-  const std::vector<TRect>& FHoles;
-  std::vector<std::uint32_t> FSaved;
-};
-
 // Erase, paint, then the windowless children in z-order, each clipped to its rectangle.
 void PaintOn(TWinControl& w, const TDeviceContext& dc) {
   w.Perform(WM_ERASEBKGND, reinterpret_cast<std::uintptr_t>(&dc));
@@ -83,41 +63,11 @@ void PaintOn(TWinControl& w, const TDeviceContext& dc) {
   for (int i = 0; i < w.ControlCount(); ++i) {
     TControl* c = w.Controls(i);
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
-    const TPoint at{dc.Origin.X + c->Left(), dc.Origin.Y + c->Top()};
+    const TPoint at = dc.Origin.Offset(c->Left(), c->Top());
     const TRect r = IntersectRect(Bounds(at.X, at.Y, c->Width(), c->Height()), dc.Clip);
     if (r.IsEmpty()) continue;
     const TDeviceContext child{dc.Surface, at, r};
     c->Perform(WM_PAINT, reinterpret_cast<std::uintptr_t>(&child));
-  }
-}
-
-// The parts of area outside every hole, as rectangles: bands between the holes' top and bottom
-// edges, cut at their left and right edges.
-void Subtract(const TRect& area, const std::vector<TRect>& holes, std::vector<TRect>& out) {
-  if (holes.empty()) {
-    out.push_back(area);
-    return;
-  }
-  std::vector<std::int32_t> ys{area.Top, area.Bottom};
-  for (const TRect& h : holes) {
-    ys.push_back(h.Top);
-    ys.push_back(h.Bottom);
-  }
-  std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-  for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
-    const std::int32_t top = ys[i], bottom = ys[i + 1];
-    if (top < area.Top || bottom > area.Bottom || top >= bottom) continue;
-    std::vector<std::pair<std::int32_t, std::int32_t>> cuts;
-    for (const TRect& h : holes)
-      if (h.Top <= top && h.Bottom >= bottom) cuts.push_back({h.Left, h.Right});
-    std::sort(cuts.begin(), cuts.end());
-    std::int32_t x = area.Left;
-    for (auto [l, r] : cuts) {
-      if (l > x) out.push_back({x, top, l, bottom});
-      x = std::max(x, r);
-    }
-    if (x < area.Right) out.push_back({x, top, area.Right, bottom});
   }
 }
 
@@ -146,7 +96,7 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
   w.Validate();
   if (dirty.IsEmpty()) return {};
   const TPoint co = w.ClientOffset();
-  const TPoint clientOrigin{place.Origin.X + co.X, place.Origin.Y + co.Y};
+  const TPoint clientOrigin = place.Origin.Offset(co.X, co.Y);
   std::vector<TRect> holes;
   CollectHoles(w, clientOrigin, dirty, holes);
 
@@ -155,12 +105,14 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
     TBitmap& buffer = w.PaintBuffer();
     buffer.SetSize(e.cx, e.cy);
     const TSurface bs = buffer.Surface();
-    const TDeviceContext dc{bs, co, dirty.Offset(-place.Origin.X, -place.Origin.Y)};
+    const TDeviceContext dc{
+        bs, co, dirty.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y})};
     PaintOn(w, dc);
     std::vector<TRect> parts;
-    Subtract(dirty, holes, parts);
+    SubtractHoles(dirty, holes, parts);
     for (const TRect& r : parts)
-      CopyRect(surface, {r.Left, r.Top}, bs, r.Offset(-place.Origin.X, -place.Origin.Y));
+      CopyRect(surface, {r.Left, r.Top}, bs,
+               r.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y}));
   } else {
     THoleKeeper keep(surface, holes);
     const TDeviceContext dc{surface, clientOrigin, dirty};
@@ -181,13 +133,12 @@ void PaintBranch(TWinControl& w, TRect& painted) {
 }
 
 void InvalidateBranch(TWinControl& w, TPoint origin, const TRect& area) {
-  w.InvalidateRect(area.Offset(-origin.X, -origin.Y));
+  w.InvalidateRect(area.Offset(-std::int64_t{origin.X}, -std::int64_t{origin.Y}));
   const TPoint co = w.ClientOffset();
   for (int i = 0; i < w.ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(w.Controls(i));
     if (child && child->HandleAllocated())
-      InvalidateBranch(*child, {origin.X + co.X + child->Left(), origin.Y + co.Y + child->Top()},
-                       area);
+      InvalidateBranch(*child, origin.Offset(co.X, co.Y).Offset(child->Left(), child->Top()), area);
   }
 }
 }  // namespace
@@ -212,11 +163,12 @@ void TWindowPainter::PaintGraphicControl(TGraphicControl& g) {
   if (!surface.Pixels) return;
   const TPlacement place = Place(*parent, surface);
   const TPoint co = parent->ClientOffset();
-  const TPoint at{place.Origin.X + co.X + g.Left(), place.Origin.Y + co.Y + g.Top()};
+  const TPoint clientOrigin = place.Origin.Offset(co.X, co.Y);
+  const TPoint at = clientOrigin.Offset(g.Left(), g.Top());
   const TRect r = IntersectRect(Bounds(at.X, at.Y, g.Width(), g.Height()), place.Visible);
   if (r.IsEmpty()) return;
   std::vector<TRect> holes;
-  CollectHoles(*parent, {place.Origin.X + co.X, place.Origin.Y + co.Y}, r, holes);
+  CollectHoles(*parent, clientOrigin, r, holes);
   {
     THoleKeeper keep(surface, holes);
     const TDeviceContext dc{surface, at, r};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/Exceptions.h"
 #include "graphics/Font.h"
+#include "graphics/text/FontKey.h"
 #include "graphics/text/TextEngine.h"
 
 namespace {
@@ -48,6 +51,46 @@ TEST(Font, HeightAndSizeConvertAsThePlatformRounds) {
     f.SetPixelsPerInch(c.Ppi);
     f.SetSize(c.Size);
     EXPECT_EQ(f.Height(), c.Height) << c.Ppi << " ppi, size " << c.Size;
+  }
+}
+
+TEST(Font, HeightsStopAtTheMaximumEitherWay) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kTop = kMaxFontPixelHeight;
+  struct Case {
+    const char* Name;
+    void (*Set)(TFont&);
+    std::int32_t Height;
+  };
+  const Case cases[] = {
+      {"height at the maximum", [](TFont& f) { f.SetHeight(-kTop); }, -kTop},
+      {"height one past it", [](TFont& f) { f.SetHeight(-kTop - 1); }, -kTop},
+      {"cell height past it", [](TFont& f) { f.SetHeight(kTop + 1); }, kTop},
+      {"the least height", [](TFont& f) { f.SetHeight(kMin); }, -kTop},
+      {"the greatest height", [](TFont& f) { f.SetHeight(kMax); }, kTop},
+      {"the greatest size", [](TFont& f) { f.SetSize(kMax); }, -kTop},
+      {"the least size", [](TFont& f) { f.SetSize(kMin); }, kTop},
+      {"a size at the greatest resolution",
+       [](TFont& f) {
+         f.SetPixelsPerInch(kMax);
+         f.SetSize(9);
+       },
+       -kTop},
+      {"the resolution raised under a size",
+       [](TFont& f) {
+         f.SetSize(-9);
+         f.SetPixelsPerInch(kMax);
+       },
+       kTop},
+  };
+  for (const Case& c : cases) {
+    TFont f;
+    c.Set(f);
+    EXPECT_EQ(f.Height(), c.Height) << c.Name;
+    EXPECT_EQ(f.PixelHeight(), kTop) << c.Name;
+    EXPECT_EQ(TextEngine::KeyOf(f).PixelHeight, kTop) << c.Name;
+    EXPECT_LE(std::abs(f.Size()), kTop) << c.Name;
   }
 }
 

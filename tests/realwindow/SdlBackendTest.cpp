@@ -13,6 +13,8 @@
 #include "X11Tools.h"
 #include "backend/Backend.h"
 #include "backend/sdl/SdlBackendInstall.h"
+#include "core/Exceptions.h"
+#include "graphics/PixelBudget.h"
 
 namespace {
 
@@ -366,6 +368,33 @@ TEST_F(SdlBackendTest, ScreenMetricsAreTheVirtualDisplays) {
   EXPECT_FALSE(screen.IsEmpty());
   EXPECT_LE(screen.Width(), 1280);
   EXPECT_LE(screen.Height(), 1024);
+}
+
+TEST_F(SdlBackendTest, SurfacesPastTheCapOrThePixelBudgetAreRefused) {
+  // Too large for one surface: refused before SDL and the window system are asked.
+  TBackendWindowParams params;
+  params.Title = "too large";
+  params.ScreenBounds = Bounds(0, 0, 100000, 100000);
+  EXPECT_THROW(Backend->CreateWindow(params), EOutOfResources);
+  EXPECT_THROW(Backend->SetWindowBounds(Window, params.ScreenBounds), EOutOfResources);
+
+  // The surface the layer draws on counts while it is held, so a larger one that the budget
+  // cannot take is refused and leaves no surface to draw on or present.
+  TPixelBudget& budget = TPixelBudget::Process();
+  ASSERT_EQ(Backend->WindowSurface(Window).Width, kWidth);
+  ASSERT_GE(budget.InUse(), std::int64_t{kWidth} * kHeight * 4);
+  const std::int64_t saved = budget.Limit();
+  budget.SetLimit(budget.InUse());
+  Backend->SetWindowBounds(Window, Bounds(120, 100, kWidth + 40, kHeight + 30));
+  ASSERT_TRUE(WaitFor(*Backend, IsKind(TBackendEventKind::Resize, Window)));
+  EXPECT_THROW(Backend->WindowSurface(Window), EOutOfResources);
+  Backend->Present(Window, Bounds(0, 0, kWidth, kHeight));  // nothing to present, no harm
+  budget.SetLimit(saved);
+  const TSurface s = Backend->WindowSurface(Window);
+  EXPECT_EQ(s.Width, kWidth + 40);
+  EXPECT_EQ(s.Height, kHeight + 30);
+  Fill(s, s.Bounds(), 0x00FF00);
+  Backend->Present(Window, s.Bounds());
 }
 
 }  // namespace

@@ -208,13 +208,15 @@ const std::vector<THostileRow>& Rows() {
        Text([] { return Form(200, 100, Gauge("G", 2147483000, 0, 2147483647, 40)); }),
        TOutcome::Bounded,
        {}},
+      // A size is cut where it would carry an edge past the int32 range, so this form keeps no
+      // height, and there is no picture to write.
       {"a form at the int32 ends of Left and Top",
        Text([] {
          return "TForm F {\n  Left = -2147483648\n  Top = 2147483647\n  Width = 100\n  Height = "
                 "80\n}\n";
        }),
-       TOutcome::Renders,
-       {}},
+       TOutcome::Fails,
+       {"empty"}},
       {"buttons nested 20 deep, each offset by 2000000000",
        Text([] {
          std::string body;

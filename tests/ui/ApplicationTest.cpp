@@ -125,6 +125,18 @@ TEST_F(UiTest, RunShowsTheMainFormAndEndsWhenTheSessionEnds) {
   EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(UiTest, RunReportsAMainFormTooLargeToShowAndEnds) {
+  TDialogRecorder recorder;
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  form->SetBounds(0, 0, 100000, 100000);
+  Application->Run();
+  EXPECT_FALSE(form->Showing());
+  ASSERT_EQ(recorder.Types(), std::vector<TMsgDlgType>{mtError});
+  EXPECT_NE(recorder.Texts()[0].find("Cannot make a window of"), std::string::npos)
+      << recorder.Texts()[0];
+}
+
 TEST_F(UiTest, TimersFireOnTheLoopUntilStopped) {
   TForm* form = MakeForm(10, 10);
   auto* timer = new TTimer(form);

@@ -63,6 +63,23 @@ TEST_F(UiTest, AFormLoadedAtAnotherResolutionScalesItsChildrenAndTheirOwnFonts) 
   EXPECT_EQ(form->Font()->Size(), 8);
 }
 
+TEST_F(UiTest, ScalingAChildThatSpansTheRangeKeepsItsEdgesWithinIt) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  TForm* form = MakeForm(40, 20);
+  auto* child = new TProbe(form, nullptr, "child");
+  child->SetParent(form);
+  // From -2^30 down a whole range: doubled, the top lands exactly on the least coordinate and
+  // the bottom edge's distance from it would pass the range.
+  child->SetBounds(kMin / 2, kMin / 2, kMax, kMax);
+  form->ScaleToResolution(192);
+  ASSERT_EQ(form->TextHeight(), 26);
+  EXPECT_EQ(child->Left(), kMin);
+  EXPECT_EQ(child->Top(), kMin);
+  EXPECT_EQ(child->Width(), kMax);
+  EXPECT_EQ(child->Height(), kMax);
+}
+
 TEST_F(UiTest, AFormWithChildrenGoesWithEverythingItHeld) {
   static int destroyed = 0;
   struct TCounted : TProbe {

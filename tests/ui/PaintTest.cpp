@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "UiFixture.h"
 #include "graphics/Bitmap.h"
@@ -247,4 +248,44 @@ TEST_F(UiTest, CaptureControlCopiesWhatTheControlShows) {
   ASSERT_EQ(shot->Height(), 4);
   for (std::int32_t y = 0; y < 4; ++y)
     for (std::int32_t x = 0; x < 6; ++x) EXPECT_EQ(shot->ScanLine(y)[x], Px(clRed));
+}
+
+TEST_F(UiTest, WindowsAtTheEndsOfTheCoordinateRangePaintNothingAndNeverOverflow) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* Name;
+    TRect Outer;          // in the form's client area
+    TRect Inner;          // in the outer window
+    std::int32_t InnerX;  // the inner window's left edge on the form, saturated
+  };
+  const Case cases[] = {
+      {"top at the least", Rect(2, kMin, 10, kMin + 8), Rect(0, 0, 4, 4), 5},
+      {"left near the greatest", Rect(kMax - 3, 1, kMax, 5), Rect(1, 1, 3, 3), kMax},
+      {"nested past the greatest", Rect(kMax - 3, kMax - 3, kMax, kMax), Rect(kMax - 1, 0, kMax, 2),
+       kMax},
+      {"nested past the least", Rect(kMin, kMin, kMin + 5, kMin + 5), Rect(kMin, kMin, -1, -1),
+       kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TForm* form = MakeForm(14, 10, 3);  // a border, so every origin adds an offset
+    TProbe* outer = AddProbe(form, nullptr, "outer", c.Outer);
+    TProbe* inner = AddProbe(outer, nullptr, "inner", c.Inner);
+    outer->PaintColor = clRed;
+    inner->PaintColor = clLime;
+    auto* shape = new TSquare(form);
+    shape->SetParent(outer);
+    shape->SetBounds(c.Inner.Left, c.Inner.Top, 2, 2);
+    form->Show();
+    outer->Refresh();
+    inner->Refresh();
+    shape->Refresh();
+    form->Invalidate();
+    form->PaintPending();
+    ExpectPicture(*Backend, *form, Px(clWhite), {});
+    EXPECT_EQ(inner->ClientToForm({0, 0}).X, c.InnerX);
+    EXPECT_EQ(inner->FormRect().Left, c.InnerX);
+    delete form;
+  }
 }

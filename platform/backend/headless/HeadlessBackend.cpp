@@ -33,23 +33,31 @@ TBackendWindowId THeadlessBackend::InputWindow() const {
 }
 
 namespace {
-void Resize(std::vector<std::uint32_t>& pixels, const TRect& bounds) {
-  const std::size_t n = static_cast<std::size_t>(std::max(0, bounds.Width())) *
-                        static_cast<std::size_t>(std::max(0, bounds.Height()));
-  pixels.assign(n, 0);
+// Gives a window both buffers at a new size, or raises before changing anything.
+void Resize(THeadlessBackend::TWindowInfo& w, const TRect& bounds) {
+  const std::int32_t width = std::max(0, bounds.Width());
+  const std::int32_t height = std::max(0, bounds.Height());
+  TPixelBudget::TReservation reserved =
+      TPixelBudget::Process().Reserve(width, height, "a window", 2);
+  const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::vector<std::uint32_t> pixels(n, 0);
+  std::vector<std::uint32_t> presented(n, 0);
+  w.Pixels = std::move(pixels);
+  w.Presented = std::move(presented);
+  w.Reserved = std::move(reserved);
 }
 }  // namespace
 
 TBackendWindowId THeadlessBackend::CreateWindow(const TBackendWindowParams& params) {
-  const TBackendWindowId id = FNextWindow++;
-  TWindowInfo& w = FWindows[id];
+  TWindowInfo w;
   w.Title = params.Title;
   w.ScreenBounds = params.ScreenBounds;
   w.Modal = params.Modal;
   w.Resizable = params.Resizable;
   w.ModalOwner = params.ModalOwner;
-  Resize(w.Pixels, w.ScreenBounds);
-  Resize(w.Presented, w.ScreenBounds);
+  Resize(w, w.ScreenBounds);
+  const TBackendWindowId id = FNextWindow++;
+  FWindows.emplace(id, std::move(w));
   FOrder.push_back(id);
   return id;
 }
@@ -72,11 +80,8 @@ void THeadlessBackend::SetWindowBounds(TBackendWindowId id, const TRect& screenB
   if (!w) return;
   const bool resized = w->ScreenBounds.Width() != screenBounds.Width() ||
                        w->ScreenBounds.Height() != screenBounds.Height();
+  if (resized) Resize(*w, screenBounds);
   w->ScreenBounds = screenBounds;
-  if (resized) {
-    Resize(w->Pixels, screenBounds);
-    Resize(w->Presented, screenBounds);
-  }
 }
 
 void THeadlessBackend::RaiseWindow(TBackendWindowId id) {
@@ -102,7 +107,9 @@ TSurface THeadlessBackend::PresentedSurface(TBackendWindowId id) {
 std::uint32_t THeadlessBackend::PresentedPixel(TBackendWindowId id, std::int32_t x,
                                                std::int32_t y) const {
   const TWindowInfo* w = Window(id);
-  if (!w || !w->ScreenBounds.Offset(-w->ScreenBounds.Left, -w->ScreenBounds.Top).Contains({x, y}))
+  if (!w || !w->ScreenBounds
+                 .Offset(-std::int64_t{w->ScreenBounds.Left}, -std::int64_t{w->ScreenBounds.Top})
+                 .Contains({x, y}))
     return 0;
   return w->Presented[static_cast<std::size_t>(y) * w->ScreenBounds.Width() + x];
 }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "backend/Backend.h"
+#include "graphics/PixelBudget.h"
 
 // The window tree without a display: every window is an off-screen surface, events come from
 // Inject, and time is virtual, so tests are fast and exact. Each window keeps two buffers: the
 // surface the layer draws into and the presented picture, which Present updates; a test reads
-// the presented one to see what a user would see.
+// the presented one to see what a user would see. A window whose two buffers would pass the cap
+// on one surface or the process's pixel budget is refused with EOutOfResources: creating it
+// raises, and resizing it raises and leaves it as it was.
 class THeadlessBackend : public TBackend {
  public:
   struct TWindowInfo {
@@ -25,6 +28,7 @@ class THeadlessBackend : public TBackend {
     TBackendWindowId ModalOwner = 0;
     std::vector<std::uint32_t> Pixels;     // what the layer draws
     std::vector<std::uint32_t> Presented;  // what was last presented
+    TPixelBudget::TReservation Reserved;   // the bytes of both
   };
   struct TPresentRecord {
     TBackendWindowId Window;

@@ -8,6 +8,7 @@
 #include "backend/sdl/SdlKeys.h"
 #include "backend/sdl/XErrors.h"
 #include "core/Exceptions.h"
+#include "graphics/PixelBudget.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ TSdlWindow* TSdlBackend::Find(TBackendWindowId id) {
 
 TBackendWindowId TSdlBackend::CreateWindow(const TBackendWindowParams& params) {
   const TRect& b = params.ScreenBounds;
+  // Refused here, before SDL and the window system are asked for a surface of that size.
+  TPixelBudget::CheckSize(std::max(b.Width(), 1), std::max(b.Height(), 1), "a window");
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (params.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), b.Left, b.Top, std::max(b.Width(), 1),
@@ -142,6 +145,7 @@ void TSdlBackend::SetWindowIcon(TBackendWindowId id, const TSurface& icon) {
 }
 
 void TSdlBackend::SetWindowBounds(TBackendWindowId id, const TRect& b) {
+  TPixelBudget::CheckSize(std::max(b.Width(), 1), std::max(b.Height(), 1), "a window");
   if (TSdlWindow* w = Find(id)) w->SetBounds(b);
 }
 

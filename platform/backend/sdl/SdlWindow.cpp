@@ -13,6 +13,19 @@ TSurface TSdlWindow::Surface() {
     FSurface = {};
     return FSurface;
   }
+  const std::int64_t bytes = std::int64_t{FSdlSurface->w} * FSdlSurface->h * 4;
+  if (FReserved.Bytes() != bytes) {
+    // SDL has already let the old surface go, so its bytes are given back first.
+    FReserved.Reset();
+    try {
+      FReserved = TPixelBudget::Process().Reserve(FSdlSurface->w, FSdlSurface->h, "a window");
+    } catch (...) {
+      FSdlSurface = nullptr;
+      FShadow = {};
+      FSurface = {};
+      throw;
+    }
+  }
   // XRGB8888 is the layer's own layout; a surface that needs locking or has another layout gets
   // a shadow buffer instead.
   const std::uint32_t format = FSdlSurface->format->format;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "graphics/PixelBudget.h"
 #include "graphics/Surface.h"
 
 struct SDL_Window;
@@ -22,7 +23,8 @@ class TSdlWindow {
   SDL_Window* Handle() const { return FWindow; }
 
   // Fetches SDL's surface again, which after a resize frees the old one. Only this call does so,
-  // so the pixels handed out before stay valid until the layer asks for new ones.
+  // so the pixels handed out before stay valid until the layer asks for new ones. A surface that
+  // the process's pixel budget cannot take raises EOutOfResources and leaves no surface.
   TSurface Surface();
   void Show(bool visible);
   void SetBounds(const TRect& screenBounds);  // of the client area
@@ -40,4 +42,6 @@ class TSdlWindow {
   std::vector<std::uint32_t> FShadow;
   std::uint32_t FShadowFormat = 0;  // the SDL layout the shadow was made for
   TSurface FSurface;
+  // The pixels of the window's surface, SDL's or the shadow, as the process's budget counts them.
+  TPixelBudget::TReservation FReserved;
 };

@@ -4,14 +4,12 @@
 #include <limits>
 
 #include "core/Exceptions.h"
+#include "graphics/Font.h"
 #include "graphics/text/CoverageBlend.h"
 #include "graphics/text/FontLibrary.h"
 #include "graphics/text/KeptForProcess.h"
 
 namespace {
-
-// FreeType's limit on a pixel size.
-constexpr std::int32_t kMaxPixelHeight = 0xFFFF;
 
 // A position in 1/64 pixel to the whole pixel that draws it.
 std::int64_t RoundPixels(std::int64_t v) { return (v + 32) >> 6; }
@@ -32,7 +30,8 @@ bool FileOf(FcPattern* font, std::string& file, std::int32_t& index, FcCharSet*&
 }  // namespace
 
 TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
-  FKey.PixelHeight = std::clamp(FKey.PixelHeight, 1, kMaxPixelHeight);
+  // A key made by hand rather than from a font is held to the font's own bounds.
+  FKey.PixelHeight = std::clamp(FKey.PixelHeight, 1, kMaxFontPixelHeight);
   FcConfig* config = TFontLibrary::Instance().Config();
   {
     // The pattern lives as long as the face set, which the text engine keeps to the end.
@@ -216,10 +215,11 @@ void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t
   const TTextLayout& layout = Layout(utf8);
   const std::int64_t baseline = static_cast<std::int64_t>(y) + layout.Ascent;
   for (const TPlacedGlyph& g : layout.Glyphs) {
-    const TGlyph& glyph = *g.Glyph;
+    TGlyph& glyph = *g.Glyph;
     if (glyph.Width == 0) continue;
+    const std::uint8_t* coverage = g.Face->Coverage(glyph);
+    if (!coverage) continue;
     BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
-                  baseline + g.Y - glyph.Top, g.Face->Coverage(glyph), glyph.Width, glyph.Height,
-                  pixel);
+                  baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height, pixel);
   }
 }

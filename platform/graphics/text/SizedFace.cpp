@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/text/GlyphCache.h"
+
 #include FT_OUTLINE_H
 
 namespace {
@@ -38,17 +40,30 @@ TSizedFace::TSizedFace(const TFaceFile& file, std::int32_t pixelHeight, bool syn
 }
 
 TSizedFace::~TSizedFace() {
+  for (auto& [id, glyph] : FGlyphs) TGlyphCache::Instance().Remove(glyph);
   if (FHbFont) hb_font_destroy(FHbFont);
   if (FSize) FT_Done_Size(FSize);
 }
 
-const TGlyph& TSizedFace::Glyph(std::uint32_t glyphId) {
+TGlyph& TSizedFace::Glyph(std::uint32_t glyphId) {
   auto [it, inserted] = FGlyphs.try_emplace(glyphId);
-  if (inserted) Render(glyphId, it->second);
+  if (inserted) {
+    it->second.Id = glyphId;
+    Render(it->second);
+  }
   return it->second;
 }
 
-void TSizedFace::Render(std::uint32_t glyphId, TGlyph& glyph) {
+const std::uint8_t* TSizedFace::Coverage(TGlyph& glyph) {
+  if (glyph.Cached)
+    TGlyphCache::Instance().Touch(glyph);
+  else if (glyph.Width > 0)
+    Render(glyph);
+  return glyph.Coverage.empty() ? nullptr : glyph.Coverage.data();
+}
+
+void TSizedFace::Render(TGlyph& glyph) {
+  const std::uint32_t glyphId = glyph.Id;
   FT_Face face = FFile.Face();
   FT_Activate_Size(FSize);
   // Outlines only: embedded bitmaps cannot be emboldened or slanted and are one bit deep.
@@ -69,11 +84,11 @@ void TSizedFace::Render(std::uint32_t glyphId, TGlyph& glyph) {
   glyph.Top = slot->bitmap_top;
   glyph.Width = static_cast<std::int32_t>(bitmap.width);
   glyph.Height = static_cast<std::int32_t>(bitmap.rows);
-  glyph.Offset = static_cast<std::uint32_t>(FCoverage.size());
-  FCoverage.resize(FCoverage.size() + static_cast<std::size_t>(glyph.Width) * glyph.Height);
-  std::uint8_t* out = FCoverage.data() + glyph.Offset;
+  glyph.Coverage.resize(static_cast<std::size_t>(glyph.Width) * glyph.Height);
+  std::uint8_t* out = glyph.Coverage.data();
   for (std::int32_t row = 0; row < glyph.Height; ++row) {
     const std::uint8_t* in = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     std::memcpy(out + static_cast<std::size_t>(row) * glyph.Width, in, glyph.Width);
   }
+  TGlyphCache::Instance().Add(glyph);
 }

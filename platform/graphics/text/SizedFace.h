@@ -10,7 +10,8 @@
 #include FT_SIZES_H
 
 // A face file at one pixel size with the styles it has to synthesise: the size and HarfBuzz
-// font for shaping, the line cell and the cache of rendered glyphs.
+// font for shaping, the line cell and the rendered glyphs, whose coverage the process-wide glyph
+// cache bounds.
 class TSizedFace {
  public:
   TSizedFace(const TFaceFile& file, std::int32_t pixelHeight, bool synthBold, bool synthItalic);
@@ -25,14 +26,15 @@ class TSizedFace {
   // What synthetic bold adds to each advance, in 1/64 pixel.
   std::int32_t BoldAdvance() const { return FBoldStrength; }
 
-  // The glyph rendered with this face's synthesis, from the cache or rendered now.
-  const TGlyph& Glyph(std::uint32_t glyphId);
-  const std::uint8_t* Coverage(const TGlyph& glyph) const {
-    return FCoverage.data() + glyph.Offset;
-  }
+  // The glyph rendered with this face's synthesis, known already or rendered now. Its metrics
+  // stay valid as long as the face; its coverage is for Coverage to hand out.
+  TGlyph& Glyph(std::uint32_t glyphId);
+  // A glyph's coverage, rendered again if the glyph cache let it go; null for a glyph without
+  // ink or one that no longer renders. Valid until the next glyph of any face is rendered.
+  const std::uint8_t* Coverage(TGlyph& glyph);
 
  private:
-  void Render(std::uint32_t glyphId, TGlyph& glyph);
+  void Render(TGlyph& glyph);
 
   const TFaceFile& FFile;
   FT_Size FSize = nullptr;
@@ -43,5 +45,4 @@ class TSizedFace {
   std::int32_t FAscent = 0;
   std::int32_t FDescent = 0;
   std::unordered_map<std::uint32_t, TGlyph> FGlyphs;
-  std::vector<std::uint8_t> FCoverage;
 };

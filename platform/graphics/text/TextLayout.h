@@ -11,7 +11,7 @@ class TSizedFace;
 // pixels from the left edge of the line's box (X) and from the baseline, downwards (Y).
 struct TPlacedGlyph {
   TSizedFace* Face = nullptr;
-  const TGlyph* Glyph = nullptr;
+  TGlyph* Glyph = nullptr;
   std::uint32_t GlyphId = 0;
   std::int32_t X = 0;
   std::int32_t Y = 0;
