@@ -21,6 +21,14 @@ class TDestroyWatch;
 class TControl : public TComponent {
   DECLARE_CLASS(TControl)
  public:
+  // The storage defaults of the properties that controls publish, and where the fields start.
+  // A class that starts elsewhere declares its own constant of the same name, which its
+  // constructor sets and its table reads (see InheritedProps.h).
+  static constexpr bool kDefaultVisible = true;
+  static constexpr bool kDefaultEnabled = true;
+  static constexpr bool kDefaultParentFont = true;
+  static constexpr TColor kDefaultColor = clWindow;
+
   explicit TControl(TComponent* owner);
   ~TControl() override;
 
@@ -150,12 +158,12 @@ class TControl : public TComponent {
   void FontObjectChanged();
 
   TWinControl* FParent = nullptr;
-  bool FVisible = true;
-  bool FEnabled = true;
-  bool FParentFont = true;
+  bool FVisible = kDefaultVisible;
+  bool FEnabled = kDefaultEnabled;
+  bool FParentFont = kDefaultParentFont;
   bool FAdoptingFont = false;  // the parent's font is being copied in; ParentFont stays on
   bool FClicking = false;      // a left press inside the control that a release turns into a click
-  TColor FColor = clWindow;
+  TColor FColor = kDefaultColor;
   std::unique_ptr<TFont> FFont;
   std::string FCaption;
   TCursor FCursor = crDefault;
