@@ -82,14 +82,3 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
       type == mtCustom ? (Application ? Application->Title() : std::string()) : DialogCaption(type);
   return MessageBoxWithCaption(msg, caption, type, buttons);
 }
-
-TDialogRecorder::TDialogRecorder() {
-  FPrevious =
-      SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-        FTexts.push_back(text);
-        FTypes.push_back(type);
-        return static_cast<int>(DefaultDialogResult(buttons));
-      });
-}
-
-TDialogRecorder::~TDialogRecorder() { SetDialogHandler(std::move(FPrevious)); }

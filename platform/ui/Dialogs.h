@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ControlTypes.h"
-#include "DialogRecorder.h"
 #include "DialogTypes.h"
 
 // A modal message box of the layer, centred on the screen, captioned by its kind ("Error" for

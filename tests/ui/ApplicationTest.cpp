@@ -1,3 +1,4 @@
+#include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
 #include "ui/Dialogs.h"

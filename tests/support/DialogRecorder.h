@@ -1,16 +1,24 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "DialogTypes.h"
+#include "ui/Dialogs.h"
 
 // Records every message dialog while it lives instead of showing it, and answers each with the
 // dialog's default result. The handler installed before comes back when the recorder goes.
 class TDialogRecorder {
  public:
-  TDialogRecorder();
-  ~TDialogRecorder();
+  TDialogRecorder() {
+    FPrevious =
+        SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+          FTexts.push_back(text);
+          FTypes.push_back(type);
+          return static_cast<int>(DefaultDialogResult(buttons));
+        });
+  }
+  ~TDialogRecorder() { SetDialogHandler(std::move(FPrevious)); }
   TDialogRecorder(const TDialogRecorder&) = delete;
   TDialogRecorder& operator=(const TDialogRecorder&) = delete;
 
