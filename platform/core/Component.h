@@ -18,6 +18,8 @@ enum TOperation { opInsert, opRemove };
 class TComponent : public TPersistent {
   DECLARE_CLASS(TComponent)
  public:
+  static constexpr std::int32_t kDefaultTag = 0;
+
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
 
@@ -57,7 +59,7 @@ class TComponent : public TPersistent {
  private:
   TComponent* FOwner = nullptr;
   std::string FName;
-  std::int32_t FTag = 0;
+  std::int32_t FTag = kDefaultTag;
   std::vector<TComponent*> FComponents;
 };
 

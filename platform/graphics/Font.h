@@ -35,6 +35,9 @@ class TFontFace;  // the text engine's resolved face set for one font
 class TFont : public TGraphicsObject {
   DECLARE_CLASS(TFont)
  public:
+  static constexpr TFontPitch kDefaultPitch = fpDefault;
+  static constexpr TFontStyles kDefaultStyle{};
+
   TFont();
   ~TFont() override;
 
@@ -72,10 +75,10 @@ class TFont : public TGraphicsObject {
 
   std::string FName = "MS Sans Serif";
   std::int32_t FCharset = DEFAULT_CHARSET;
-  TFontPitch FPitch = fpDefault;
+  TFontPitch FPitch = kDefaultPitch;
   std::int32_t FHeight = -11;
   TColor FColor = clWindowText;
-  TFontStyles FStyle;
+  TFontStyles FStyle = kDefaultStyle;
   std::int32_t FPixelsPerInch = 96;
   mutable std::shared_ptr<const TFontFace> FFace;
 };

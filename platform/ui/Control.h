@@ -28,6 +28,9 @@ class TControl : public TComponent {
   static constexpr bool kDefaultEnabled = true;
   static constexpr bool kDefaultParentFont = true;
   static constexpr TColor kDefaultColor = clWindow;
+  static constexpr TCursor kDefaultCursor = crDefault;
+  static constexpr THelpType kDefaultHelpType = htContext;
+  static constexpr std::int32_t kDefaultHelpContext = 0;
 
   explicit TControl(TComponent* owner);
   ~TControl() override;
@@ -166,11 +169,11 @@ class TControl : public TComponent {
   TColor FColor = kDefaultColor;
   std::unique_ptr<TFont> FFont;
   std::string FCaption;
-  TCursor FCursor = crDefault;
+  TCursor FCursor = kDefaultCursor;
   std::string FHint;
-  THelpType FHelpType = htContext;
+  THelpType FHelpType = kDefaultHelpType;
   std::string FHelpKeyword;
-  std::int32_t FHelpContext = 0;
+  std::int32_t FHelpContext = kDefaultHelpContext;
   TDestroyWatch* FWatches = nullptr;  // the watches on this control, the newest first
 
   friend class TWinControl;

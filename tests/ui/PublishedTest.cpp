@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "controls/Button.h"
+#include "graphics/Brush.h"
+#include "graphics/Font.h"
+#include "graphics/Pen.h"
 #include "ui/CustomControl.h"
 #include "ui/Form.h"
 #include "ui/InheritedProps.h"
@@ -64,12 +67,15 @@ TEST(Published, TheGroupKeepsItsOwnOrderWhateverTheRequestsOrder) {
 TEST(Published, ANewObjectHoldsTheStorageDefaultOfEveryPropertyThatHasOne) {
   struct Row {
     const char* name;
-    std::unique_ptr<TComponent> object;
+    std::unique_ptr<TPersistent> object;
   };
   Row rows[] = {{"TButton", std::make_unique<TButton>(nullptr)},
                 {"TForm", std::make_unique<TForm>(nullptr)},
                 {"TTimer", std::make_unique<TTimer>(nullptr)},
-                {"TDerived", std::make_unique<TDerived>(nullptr)}};
+                {"TDerived", std::make_unique<TDerived>(nullptr)},
+                {"TFont", std::make_unique<TFont>()},
+                {"TPen", std::make_unique<TPen>()},
+                {"TBrush", std::make_unique<TBrush>()}};
   for (const Row& r : rows) {
     int checked = 0;
     for (const TPropInfo* p : r.object->ClassType().Properties()) {
