@@ -26,3 +26,5 @@ const TClassInfo& FindClass(std::string_view name) {
   if (const TClassInfo* c = GetClass(name)) return *c;
   throw EClassNotFound("Class " + std::string(name) + " not found");
 }
+
+std::vector<const TClassInfo*> RegisteredClasses() { return Registry(); }

@@ -13,6 +13,8 @@ void RegisterClass(const TClassInfo& cls);
 const TClassInfo* GetClass(std::string_view name);
 // Raises EClassNotFound ("Class TFoo not found") when the name is not registered.
 const TClassInfo& FindClass(std::string_view name);
+// Every registered class, each once, in the order of registration.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 // Registers a class when its library is loaded: REGISTER_CLASS(TButton) in its source file.
 #define REGISTER_CLASS(Class) \
