@@ -263,9 +263,15 @@ TPropInfo Prop(const char* name) {
 // An enumeration, a colour, a set or a Boolean takes only its own type, so that a default of
 // the wrong kind (true for an Integer, 0 for a TColor, another enumeration's member) is a
 // compile-time error rather than a number that happens to convert.
+namespace typeinfo_detail {
+template <class T>
+inline constexpr bool kIsNumberType = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 template <class D, class V>
-concept StorageDefaultFor = std::same_as<D, V> ||
-    (std::integral<D>&& std::integral<V> && !std::same_as<D, bool> && !std::same_as<V, bool>);
+inline constexpr bool kIsStorageDefaultFor = std::is_same_v<D, V> ||
+                                             (kIsNumberType<D> && kIsNumberType<V>);
+}  // namespace typeinfo_detail
+template <class D, class V>
+concept StorageDefaultFor = typeinfo_detail::kIsStorageDefaultFor<D, V>;
 
 // A storage default checked while the table compiles. An integer of another type than the
 // property's must fit it: TStorageDefault<std::int16_t>(70000) is not a constant expression,
