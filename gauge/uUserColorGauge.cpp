@@ -12,24 +12,24 @@
 
 namespace uUserColorGauge {
 
-// The storage defaults are the platform's: 0 for the maximum and clBlack for every colour,
-// whatever the constructor sets, so a maximum of 0 or a black colour is never written and a
-// loaded control keeps its constructed value for it.
 PUBLISH_CLASS(
     TUserColorGauge, TCustomControl,
-    PROPERTIES(Prop<&Self::FKind, &Self::SetKind>("GGKind", ucgkHorizontalBar),
-               Prop<&Self::FMaxValue, &Self::SetMaxValue>("GGMaxValue", 0),
-               Prop<&Self::FMinValue, &Self::SetMinValue>("GGMinValue", 0),
-               Prop<&Self::FProgress, &Self::SetProgress>("GGProgress", 0),
-               Prop<&Self::FForeColor, &Self::SetForeColor>("GGForeColor", clBlack),
-               Prop<&Self::FForeTextColor, &Self::SetForeTextColor>("GGForeTextColor", clBlack),
-               Prop<&Self::FBackColor, &Self::SetBackColor>("GGBackColor", clBlack),
-               Prop<&Self::FBackTextColor, &Self::SetBackTextColor>("GGBackTextColor", clBlack),
-               Prop<&Self::FBevelLTColor, &Self::SetBevelLTColor>("GGBevelLTColor", clBlack),
-               Prop<&Self::FBevelRBColor, &Self::SetBevelRBColor>("GGBevelRBColor", clBlack),
-               Prop<&Self::FBevelWidth, &Self::SetBevelWidth>("GGBevelWidth", 1),
-               Prop<&Self::FBevelSelect, &Self::SetBevelSelect>("GGBevelSelect", Select),
-               Prop<&Self::FPercentFont, &Self::SetFont>("GGPercentFont")))
+    PROPERTIES(
+        Prop<&Self::FKind, &Self::SetKind>("GGKind", kDefaultKind),
+        Prop<&Self::FMaxValue, &Self::SetMaxValue>("GGMaxValue", kMaxValueStorageDefault),
+        Prop<&Self::FMinValue, &Self::SetMinValue>("GGMinValue", kDefaultMinValue),
+        Prop<&Self::FProgress, &Self::SetProgress>("GGProgress", kDefaultProgress),
+        Prop<&Self::FForeColor, &Self::SetForeColor>("GGForeColor", kColorStorageDefault),
+        Prop<&Self::FForeTextColor, &Self::SetForeTextColor>("GGForeTextColor",
+                                                             kColorStorageDefault),
+        Prop<&Self::FBackColor, &Self::SetBackColor>("GGBackColor", kColorStorageDefault),
+        Prop<&Self::FBackTextColor, &Self::SetBackTextColor>("GGBackTextColor",
+                                                             kColorStorageDefault),
+        Prop<&Self::FBevelLTColor, &Self::SetBevelLTColor>("GGBevelLTColor", kColorStorageDefault),
+        Prop<&Self::FBevelRBColor, &Self::SetBevelRBColor>("GGBevelRBColor", kColorStorageDefault),
+        Prop<&Self::FBevelWidth, &Self::SetBevelWidth>("GGBevelWidth", kDefaultBevelWidth),
+        Prop<&Self::FBevelSelect, &Self::SetBevelSelect>("GGBevelSelect", kDefaultBevelSelect),
+        Prop<&Self::FPercentFont, &Self::SetFont>("GGPercentFont")))
 
 namespace {
 constexpr std::int32_t kLowestMinimum = -2147483647;
@@ -42,18 +42,18 @@ TUserColorGauge::TUserColorGauge(TComponent* owner) : TCustomControl(owner) {
   FPercentFont->SetCharset(HANGEUL_CHARSET);
   FPercentFont->SetPitch(fpVariable);
   FPercentFont->SetSize(9);
-  FKind = ucgkHorizontalBar;
+  FKind = kDefaultKind;
   FForeColor = ColorOf(0xF59D46);
   FForeTextColor = clWhite;
   FBackColor = ColorOf(0xE0E0E0);
   FBackTextColor = clBlack;
   FBevelLTColor = kBevelDark;
   FBevelRBColor = kBevelLight;
-  FBevelWidth = 1;
-  FBevelSelect = Select;
-  FMinValue = 0;
+  FBevelWidth = kDefaultBevelWidth;
+  FBevelSelect = kDefaultBevelSelect;
+  FMinValue = kDefaultMinValue;
   FMaxValue = 100;
-  FProgress = 0;
+  FProgress = kDefaultProgress;
   FForeImage = new TBitmap();
   FBackImage = new TBitmap();
 }

@@ -34,6 +34,18 @@ class TUserColorGauge : public TCustomControl {
   static constexpr TColor kBevelDark = ColorOf(0x99A8AC);
   static constexpr TColor kBevelLight = clWhite;
 
+  // The storage defaults, each also the value the constructor starts the property at.
+  static constexpr TUserColorGaugeKind kDefaultKind = ucgkHorizontalBar;
+  static constexpr std::int32_t kDefaultMinValue = 0;
+  static constexpr std::int32_t kDefaultProgress = 0;
+  static constexpr std::int32_t kDefaultBevelWidth = 1;
+  static constexpr TUserColorBevelSelect kDefaultBevelSelect = Select;
+  // The storage defaults of the maximum and the colours are the platform's zero values, not
+  // what the constructor sets: a maximum of 0 or a black colour is never written, and a loaded
+  // control keeps its constructed value for it.
+  static constexpr std::int32_t kMaxValueStorageDefault = 0;
+  static constexpr TColor kColorStorageDefault = clBlack;
+
   explicit TUserColorGauge(TComponent* owner);
   ~TUserColorGauge() override;
   void Dispatch(TMessage& message) override;

@@ -85,8 +85,6 @@ class TBackend {
   virtual void DestroyWindow(TBackendWindowId id) = 0;
   virtual void ShowWindow(TBackendWindowId id, bool visible) = 0;
   virtual void SetWindowTitle(TBackendWindowId id, const std::string& title) = 0;
-  // A 32 x 32 (or any size) 0x00RRGGBB picture for the window's icon.
-  virtual void SetWindowIcon(TBackendWindowId id, const TSurface& icon) = 0;
   virtual void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) = 0;
   virtual void RaiseWindow(TBackendWindowId id) = 0;
 
@@ -97,9 +95,6 @@ class TBackend {
 
   // Waits for the next event; with timeoutMs >= 0 returns an event of kind None after that long.
   virtual TBackendEvent WaitEvent(int timeoutMs) = 0;
-  // Makes a waiting WaitEvent return (an event of kind None) from inside the loop's own thread,
-  // for example when a modal loop ends.
-  virtual void Wake() = 0;
 
   // A repeating timer; each expiry delivers a Timer event with its id.
   virtual std::uint32_t StartTimer(int intervalMs) = 0;
@@ -109,9 +104,6 @@ class TBackend {
   // the caret's in client coordinates, where the composition window goes.
   virtual void StartTextInput(TBackendWindowId id, const TRect& caret) = 0;
   virtual void StopTextInput() = 0;
-
-  virtual void SetClipboardText(const std::string& text) = 0;
-  virtual std::string ClipboardText() = 0;
 
   virtual void SetCursor(int cursor) = 0;  // a TCursor value
   virtual void CaptureMouse(bool on) = 0;

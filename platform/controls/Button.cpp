@@ -2,23 +2,20 @@
 
 #include "graphics/Canvas.h"
 #include "ui/Form.h"
+#include "ui/InheritedProps.h"
 #include "ui/StyleButton.h"
 
 PUBLISH_CLASS(TButton, TCustomControl,
-              PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
-                         Prop<&Self::Cancel, &Self::SetCancel>("Cancel", false),
-                         Prop<&Self::Default, &Self::SetDefault>("Default", false),
-                         Prop<&Self::Enabled, &Self::SetEnabled>("Enabled", true),
-                         Prop<&Self::Font>("Font"),
-                         Prop<&Self::ModalResult, &Self::SetModalResult>("ModalResult", 0),
-                         Prop<&Self::ParentFont, &Self::SetParentFont>("ParentFont", true),
-                         Prop<&Self::TabOrder, &Self::SetTabOrder>("TabOrder"),
-                         Prop<&Self::TabStop, &Self::SetTabStop>("TabStop", true),
-                         Prop<&Self::Visible, &Self::SetVisible>("Visible", true),
-                         Prop<&Self::GetOnClick, &Self::SetOnClick>("OnClick")))
+              PROPERTIES(InheritedProps<Self, ipCaption, ipEnabled, ipFont, ipParentFont,
+                                        ipTabOrder, ipTabStop, ipVisible>(),
+                         Prop<&Self::Cancel, &Self::SetCancel>("Cancel", kDefaultCancel),
+                         Prop<&Self::Default, &Self::SetDefault>("Default", kDefaultDefault),
+                         Prop<&Self::ModalResult, &Self::SetModalResult>("ModalResult",
+                                                                         kDefaultModalResult),
+                         EventProp<&Self::OnClick>("OnClick")))
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
-  SetTabStop(true);
+  SetTabStop(kDefaultTabStop);
   SetColor(clBtnFace);
   FControlStyle = {csCaptureMouse, csClickEvents, csOpaque};
   SetBounds(0, 0, 75, 25);

@@ -9,6 +9,11 @@
 class TButton : public TCustomControl {
   DECLARE_CLASS(TButton)
  public:
+  static constexpr bool kDefaultTabStop = true;
+  static constexpr bool kDefaultDefault = false;
+  static constexpr bool kDefaultCancel = false;
+  static constexpr TModalResult kDefaultModalResult = mrNone;
+
   explicit TButton(TComponent* owner);
 
   bool Default() const { return FDefault; }
@@ -17,8 +22,6 @@ class TButton : public TCustomControl {
   void SetCancel(bool v) { FCancel = v; }
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult v) { FModalResult = v; }
-  const TNotifyEvent& GetOnClick() const { return OnClick; }
-  void SetOnClick(const TNotifyEvent& v) { OnClick = v; }
 
   bool Pressed() const { return FMousePressed || FSpacePressed; }
   void Click() override;
@@ -37,9 +40,9 @@ class TButton : public TCustomControl {
  private:
   void SetPressedLook(bool& flag, bool v);
 
-  bool FDefault = false;
-  bool FCancel = false;
-  TModalResult FModalResult = mrNone;
+  bool FDefault = kDefaultDefault;
+  bool FCancel = kDefaultCancel;
+  TModalResult FModalResult = kDefaultModalResult;
   bool FMousePressed = false;
   bool FSpacePressed = false;
 };

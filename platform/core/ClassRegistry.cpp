@@ -16,8 +16,6 @@ void RegisterClass(const TClassInfo& cls) {
   if (std::find(r.begin(), r.end(), &cls) == r.end()) r.push_back(&cls);
 }
 
-void UnregisterClass(const TClassInfo& cls) { std::erase(Registry(), &cls); }
-
 const TClassInfo* GetClass(std::string_view name) {
   for (const TClassInfo* c : Registry())
     if (SameText(c->Name(), name)) return c;

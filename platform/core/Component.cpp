@@ -10,7 +10,7 @@
 
 PUBLISH_CLASS(TComponent, TPersistent,
               PROPERTIES(Prop<&Self::FName, &Self::SetName>("Name"),
-                         Prop<&Self::FTag, &Self::SetTag>("Tag", 0)))
+                         Prop<&Self::FTag, &Self::SetTag>("Tag", kDefaultTag)))
 
 namespace {
 

@@ -19,6 +19,8 @@ enum TOperation { opInsert, opRemove };
 class TComponent : public TPersistent {
   DECLARE_CLASS(TComponent)
  public:
+  static constexpr std::int32_t kDefaultTag = 0;
+
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
 
@@ -62,7 +64,7 @@ class TComponent : public TPersistent {
  private:
   TComponent* FOwner = nullptr;
   std::string FName;
-  std::int32_t FTag = 0;
+  std::int32_t FTag = kDefaultTag;
   std::vector<TComponent*> FComponents;
   // The named ones among FComponents, by their name folded to lower case as SameText compares.
   std::unordered_map<std::string, TComponent*> FNameIndex;

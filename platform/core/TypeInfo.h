@@ -4,6 +4,7 @@
 // properties once, in a table, and form files, the form reader and a designer list, read and
 // set them by name through it.
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Event.h"
@@ -83,14 +85,14 @@ struct TypeInfoOf<T*, std::enable_if_t<std::is_base_of_v<TPersistent, T>>> {
   }
 };
 
-#define PUBLISH_TYPE_INFO_(Type, Kind, Min, Max, ...)                              \
-  template <>                                                                      \
-  struct TypeInfoOf<Type> {                                                        \
-    static const TTypeInfo& Get() {                                                \
-      static constexpr TIdent idents[] = {__VA_ARGS__};                            \
-      static const TTypeInfo info{#Type, TTypeKind::Kind, Min, Max, idents};       \
-      return info;                                                                 \
-    }                                                                              \
+#define PUBLISH_TYPE_INFO_(Type, Kind, Min, Max, ...)                        \
+  template <>                                                                \
+  struct TypeInfoOf<Type> {                                                  \
+    static const TTypeInfo& Get() {                                          \
+      static constexpr TIdent idents[] = {__VA_ARGS__};                      \
+      static const TTypeInfo info{#Type, TTypeKind::Kind, Min, Max, idents}; \
+      return info;                                                           \
+    }                                                                        \
   };
 
 // Declares an enumeration's members for form files: PUBLISH_ENUM(TAlign, {"alNone", alNone}, ...).
@@ -98,7 +100,8 @@ struct TypeInfoOf<T*, std::enable_if_t<std::is_base_of_v<TPersistent, T>>> {
 #define PUBLISH_ENUM(Type, ...) PUBLISH_TYPE_INFO_(Type, tkEnumeration, 0, 0, __VA_ARGS__)
 
 // Declares an integer type with named constants (TColor with clWhite, ...) and its value range.
-#define PUBLISH_IDENTS(Type, Min, Max, ...) PUBLISH_TYPE_INFO_(Type, tkInteger, Min, Max, __VA_ARGS__)
+#define PUBLISH_IDENTS(Type, Min, Max, ...) \
+  PUBLISH_TYPE_INFO_(Type, tkInteger, Min, Max, __VA_ARGS__)
 
 // One published property. Only the accessors of its kind are set: ordinal ones for integers,
 // enumerations, booleans and sets; string ones for strings; the object getter for nested
@@ -223,17 +226,24 @@ TPropInfo Prop(const char* name) {
   using V = typename M::Value;
   constexpr bool settable = !std::is_null_pointer_v<decltype(Setter)>;
   TPropInfo p{name, &TypeInfoOf<V>::Get()};
-  const TTypeKind kind = p.Type->Kind;
   if constexpr (std::is_same_v<V, std::string>) {
-    p.GetStr = [](const TObject* o) { return std::string(d::Read<Getter>(static_cast<const C*>(o))); };
+    p.GetStr = [](const TObject* o) {
+      return std::string(d::Read<Getter>(static_cast<const C*>(o)));
+    };
     if constexpr (settable)
       p.SetStr = [](TObject* o, const std::string& v) { d::Write<Setter>(static_cast<C*>(o), v); };
   } else if constexpr (std::is_same_v<V, TNotifyEvent>) {
-    p.GetMethod = [](const TObject* o) { return TNotifyEvent(d::Read<Getter>(static_cast<const C*>(o))); };
+    p.GetMethod = [](const TObject* o) {
+      return TNotifyEvent(d::Read<Getter>(static_cast<const C*>(o)));
+    };
     if constexpr (settable)
-      p.SetMethod = [](TObject* o, const TNotifyEvent& v) { d::Write<Setter>(static_cast<C*>(o), v); };
+      p.SetMethod = [](TObject* o, const TNotifyEvent& v) {
+        d::Write<Setter>(static_cast<C*>(o), v);
+      };
   } else if constexpr (std::is_pointer_v<V>) {
-    p.GetObj = [](const TObject* o) -> TPersistent* { return d::Read<Getter>(static_cast<const C*>(o)); };
+    p.GetObj = [](const TObject* o) -> TPersistent* {
+      return d::Read<Getter>(static_cast<const C*>(o));
+    };
     if constexpr (settable)
       p.SetObj = [](TObject* o, TPersistent* v) {
         d::Write<Setter>(static_cast<C*>(o), static_cast<V>(v));
@@ -245,15 +255,78 @@ TPropInfo Prop(const char* name) {
         d::Write<Setter>(static_cast<C*>(o), d::FromOrd<V>(v));
       };
   }
-  (void)kind;
   return p;
 }
 
-template <auto Getter, auto Setter = nullptr, class D>
-TPropInfo Prop(const char* name, D storageDefault) {
+// Whether a value of type D may state the storage default of a property of type V: a value of
+// the property's own type, or an integer for an integer property (a literal 0 for a SmallInt).
+// An enumeration, a colour, a set or a Boolean takes only its own type, so that a default of
+// the wrong kind (true for an Integer, 0 for a TColor, another enumeration's member) is a
+// compile-time error rather than a number that happens to convert.
+namespace typeinfo_detail {
+template <class T>
+inline constexpr bool kIsNumberType = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <class D, class V>
+inline constexpr bool kIsStorageDefaultFor = std::is_same_v<D, V> ||
+                                             (kIsNumberType<D> && kIsNumberType<V>);
+}  // namespace typeinfo_detail
+template <class D, class V>
+concept StorageDefaultFor = typeinfo_detail::kIsStorageDefaultFor<D, V>;
+
+// A storage default checked while the table compiles. An integer of another type than the
+// property's must fit it: TStorageDefault<std::int16_t>(70000) is not a constant expression,
+// so a table that states it does not compile.
+template <class V>
+class TStorageDefault {
+ public:
+  template <class D>
+  requires StorageDefaultFor<D, V>
+  consteval TStorageDefault(D value) : FValue(static_cast<V>(value)) {
+    if constexpr (!std::same_as<D, V>)
+      if (!std::in_range<V>(value)) throw "a storage default outside its property's range";
+  }
+  V Value() const { return FValue; }
+
+ private:
+  V FValue;
+};
+
+// The same entry with a storage default: a property whose value equals it is not written.
+template <auto Getter, auto Setter = nullptr>
+TPropInfo Prop(const char* name,
+               TStorageDefault<typename typeinfo_detail::Member<decltype(Getter)>::Value> dflt) {
   TPropInfo p = Prop<Getter, Setter>(name);
-  p.Default = typeinfo_detail::ToOrd(storageDefault);
+  p.Default = typeinfo_detail::ToOrd(dflt.Value());
   return p;
+}
+
+// An event published straight from its TNotifyEvent field, read and assigned as it is:
+//   EventProp<&Self::OnClick>("OnClick")
+template <auto Field>
+TPropInfo EventProp(const char* name) {
+  static_assert(std::is_member_object_pointer_v<decltype(Field)>, "an event field expected");
+  using M = typeinfo_detail::Member<decltype(Field)>;
+  using C = typename M::Class;
+  static_assert(std::is_same_v<typename M::Value, TNotifyEvent>, "an event field expected");
+  TPropInfo p{name, &TypeInfoOf<TNotifyEvent>::Get()};
+  p.GetMethod = [](const TObject* o) { return static_cast<const C*>(o)->*Field; };
+  p.SetMethod = [](TObject* o, const TNotifyEvent& v) { static_cast<C*>(o)->*Field = v; };
+  return p;
+}
+
+// A class's table from single entries and groups of them (a vector of entries that several
+// classes publish alike), in the order given.
+template <class... Entries>
+std::vector<TPropInfo> PropTable(Entries&&... entries) {
+  std::vector<TPropInfo> table;
+  auto add = [&table](auto&& e) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e)>, TPropInfo>)
+      table.push_back(std::forward<decltype(e)>(e));
+    else
+      table.insert(table.end(), e.begin(), e.end());
+  };
+  (add(std::forward<Entries>(entries)), ...);
+  return table;
 }
 
 // A published method of a form class: Method<&TForm1::TrackBar1Change>("TrackBar1Change").
@@ -272,21 +345,22 @@ TClassInfo::TCreator CreatorOf() {
 }
 
 // In a class body: declares its class information. Put it first, before any access specifier.
-#define DECLARE_CLASS(Class)                                                     \
- public:                                                                         \
-  static const TClassInfo& ClassInfo();                                          \
-  const TClassInfo& ClassType() const override { return Class::ClassInfo(); }    \
-                                                                                 \
+#define DECLARE_CLASS(Class)                                                  \
+ public:                                                                      \
+  static const TClassInfo& ClassInfo();                                       \
+  const TClassInfo& ClassType() const override { return Class::ClassInfo(); } \
+                                                                              \
  private:
 
 // In the class's source file: its published properties and methods.
 //   PUBLISH_CLASS(TFoo, TBar, PROPERTIES(Prop<&Self::FTag, &Self::SetTag>("Tag", 0)))
-#define PROPERTIES(...) std::vector<TPropInfo>{__VA_ARGS__}
-#define METHODS(...) std::vector<TMethodInfo>{__VA_ARGS__}
-#define PUBLISH_CLASS(Class, ParentClass, ...)                                         \
-  const TClassInfo& Class::ClassInfo() {                                               \
-    using Self [[maybe_unused]] = Class;                                               \
-    static const TClassInfo info(#Class, &ParentClass::ClassInfo(), CreatorOf<Class>() \
-                                     __VA_OPT__(, ) __VA_ARGS__);                      \
-    return info;                                                                       \
+#define PROPERTIES(...) PropTable(__VA_ARGS__)
+#define METHODS(...) \
+  std::vector<TMethodInfo> { __VA_ARGS__ }
+#define PUBLISH_CLASS(Class, ParentClass, ...)                                   \
+  const TClassInfo& Class::ClassInfo() {                                         \
+    using Self [[maybe_unused]] = Class;                                         \
+    static const TClassInfo info(#Class, &ParentClass::ClassInfo(),              \
+                                 CreatorOf<Class>() __VA_OPT__(, ) __VA_ARGS__); \
+    return info;                                                                 \
   }

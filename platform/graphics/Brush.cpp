@@ -1,8 +1,8 @@
 #include "Brush.h"
 
 PUBLISH_CLASS(TBrush, TPersistent,
-              PROPERTIES(Prop<&Self::Color, &Self::SetColor>("Color", clWhite),
-                         Prop<&Self::Style, &Self::SetStyle>("Style", bsSolid)))
+              PROPERTIES(Prop<&Self::Color, &Self::SetColor>("Color", kDefaultColor),
+                         Prop<&Self::Style, &Self::SetStyle>("Style", kDefaultStyle)))
 
 void TBrush::SetColor(TColor v) {
   if (v == FColor) return;

@@ -21,6 +21,9 @@ PUBLISH_ENUM(TBrushStyle, {"bsSolid", bsSolid}, {"bsClear", bsClear},
 class TBrush : public TGraphicsObject {
   DECLARE_CLASS(TBrush)
  public:
+  static constexpr TColor kDefaultColor = clWhite;
+  static constexpr TBrushStyle kDefaultStyle = bsSolid;
+
   TColor Color() const { return FColor; }
   void SetColor(TColor v);
   TBrushStyle Style() const { return FStyle; }
@@ -28,6 +31,6 @@ class TBrush : public TGraphicsObject {
   void Assign(const TPersistent* source) override;
 
  private:
-  TColor FColor = clWhite;
-  TBrushStyle FStyle = bsSolid;
+  TColor FColor = kDefaultColor;
+  TBrushStyle FStyle = kDefaultStyle;
 };

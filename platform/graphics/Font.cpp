@@ -12,9 +12,9 @@ PUBLISH_CLASS(TFont, TPersistent,
                          Prop<&Self::Color, &Self::SetColor>("Color"),
                          Prop<&Self::Height, &Self::SetHeight>("Height"),
                          Prop<&Self::Name, &Self::SetName>("Name"),
-                         Prop<&Self::Pitch, &Self::SetPitch>("Pitch", fpDefault),
+                         Prop<&Self::Pitch, &Self::SetPitch>("Pitch", kDefaultPitch),
                          Prop<&Self::Size, &Self::SetSize>("Size").NotStored(),
-                         Prop<&Self::Style, &Self::SetStyle>("Style", TFontStyles{})))
+                         Prop<&Self::Style, &Self::SetStyle>("Style", kDefaultStyle)))
 
 namespace {
 

@@ -41,6 +41,9 @@ inline constexpr std::int32_t kMaxFontPixelHeight = 1024;
 class TFont : public TGraphicsObject {
   DECLARE_CLASS(TFont)
  public:
+  static constexpr TFontPitch kDefaultPitch = fpDefault;
+  static constexpr TFontStyles kDefaultStyle{};
+
   TFont();
   ~TFont() override;
 
@@ -78,10 +81,10 @@ class TFont : public TGraphicsObject {
 
   std::string FName = "MS Sans Serif";
   std::int32_t FCharset = DEFAULT_CHARSET;
-  TFontPitch FPitch = fpDefault;
+  TFontPitch FPitch = kDefaultPitch;
   std::int32_t FHeight = -11;
   TColor FColor = clWindowText;
-  TFontStyles FStyle;
+  TFontStyles FStyle = kDefaultStyle;
   std::int32_t FPixelsPerInch = 96;
   mutable std::shared_ptr<const TFontFace> FFace;
 };

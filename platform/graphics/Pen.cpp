@@ -3,9 +3,9 @@
 #include <algorithm>
 
 PUBLISH_CLASS(TPen, TPersistent,
-              PROPERTIES(Prop<&Self::Color, &Self::SetColor>("Color", clBlack),
-                         Prop<&Self::Style, &Self::SetStyle>("Style", psSolid),
-                         Prop<&Self::Width, &Self::SetWidth>("Width", 1)))
+              PROPERTIES(Prop<&Self::Color, &Self::SetColor>("Color", kDefaultColor),
+                         Prop<&Self::Style, &Self::SetStyle>("Style", kDefaultStyle),
+                         Prop<&Self::Width, &Self::SetWidth>("Width", kDefaultWidth)))
 
 void TPen::SetColor(TColor v) {
   if (v == FColor) return;

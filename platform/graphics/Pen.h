@@ -11,6 +11,10 @@ PUBLISH_ENUM(TPenStyle, {"psSolid", psSolid}, {"psDash", psDash}, {"psDot", psDo
 class TPen : public TGraphicsObject {
   DECLARE_CLASS(TPen)
  public:
+  static constexpr TColor kDefaultColor = clBlack;
+  static constexpr std::int32_t kDefaultWidth = 1;
+  static constexpr TPenStyle kDefaultStyle = psSolid;
+
   TColor Color() const { return FColor; }
   void SetColor(TColor v);
   std::int32_t Width() const { return FWidth; }
@@ -20,7 +24,7 @@ class TPen : public TGraphicsObject {
   void Assign(const TPersistent* source) override;
 
  private:
-  TColor FColor = clBlack;
-  std::int32_t FWidth = 1;
-  TPenStyle FStyle = psSolid;
+  TColor FColor = kDefaultColor;
+  std::int32_t FWidth = kDefaultWidth;
+  TPenStyle FStyle = kDefaultStyle;
 };

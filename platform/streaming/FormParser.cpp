@@ -7,6 +7,7 @@
 #include "FormLimits.h"
 #include "FormText.h"
 #include "core/MessageText.h"
+#include "core/Utf8.h"
 
 using formtext::ReadError;
 
@@ -70,16 +71,7 @@ class TFormParser {
     if (AtEnd()) return "the end of the file";
     const auto c = static_cast<unsigned char>(Peek());
     if (c >= 0x21 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
-    std::uint32_t cp = c;
-    int len = 1;
-    if (c >= 0xF0)
-      cp = c & 0x07, len = 4;
-    else if (c >= 0xE0)
-      cp = c & 0x0F, len = 3;
-    else if (c >= 0xC0)
-      cp = c & 0x1F, len = 2;
-    for (int k = 1; k < len; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(FText[FAt + k]) & 0x3F);
+    const char32_t cp = DecodeUtf8Char(FText.substr(FAt)).Code;
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
     return buf;
@@ -309,7 +301,7 @@ class TFormParser {
           throw ReadError(at, property, "\\u takes 1 to 6 hex digits in { }");
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
           throw ReadError(at, property, "\\u{...} is not a Unicode character");
-        formtext::AppendUTF8(s, cp);
+        AppendUtf8(s, cp);
         break;
       }
       default:
@@ -429,7 +421,7 @@ TFormObject ParseForm(std::string_view text) {
   if (text.size() > formlimits::kMaxFileSize)
     throw ReadError(
         {1, 1}, "the file is larger than " + std::to_string(formlimits::kMaxFileSize) + " bytes");
-  if (const std::size_t bad = formtext::FindInvalidUTF8(text); bad != std::string_view::npos)
+  if (const std::size_t bad = FindInvalidUtf8(text); bad != std::string_view::npos)
     throw ReadError(PosOf(text, bad), "invalid UTF-8");
   return TFormParser(text).ParseFile();
 }

@@ -12,15 +12,9 @@
 // Lexical pieces that the writer and the parser share, so that what one writes the other reads.
 namespace formtext {
 
-// The offset of the first byte that is not part of well-formed UTF-8 (overlong forms, surrogates
-// and code points above U+10FFFF included), or npos when the text is valid.
-std::size_t FindInvalidUTF8(std::string_view text);
-
 // A string as a quoted literal: UTF-8 passes through; quotes, backslashes and control characters
 // are escaped.
 void AppendQuoted(std::string& out, std::string_view s);
-// Appends the UTF-8 form of a code point that the caller has checked.
-void AppendUTF8(std::string& out, std::uint32_t codePoint);
 void AppendHex(std::string& out, std::span<const std::uint8_t> bytes);
 
 // The read error for a place in the file; with a property, its qualified name is part of the

@@ -11,6 +11,7 @@
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
+#include "core/Utf8.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -58,9 +59,7 @@ std::string TApplication::TitleFromExeName(std::string_view path) {
   name = name.substr(0, name.find('.'));
   if (name.empty()) return {};
   // The first character is kept as it is, whole even when it takes several bytes.
-  const unsigned char lead = static_cast<unsigned char>(name[0]);
-  std::size_t first = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  first = std::min(first, name.size());
+  const std::size_t first = DecodeUtf8Char(name).Length;
   std::string title(name.substr(0, first));
   for (char c : name.substr(first))
     title += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

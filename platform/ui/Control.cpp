@@ -10,16 +10,16 @@
 #include "core/Exceptions.h"
 #include "core/MulDiv.h"
 
-PUBLISH_CLASS(TControl, TComponent,
-              PROPERTIES(Prop<&Self::Left, &Self::SetLeft>("Left"),
-                         Prop<&Self::Top, &Self::SetTop>("Top"),
-                         Prop<&Self::Width, &Self::SetWidth>("Width"),
-                         Prop<&Self::Height, &Self::SetHeight>("Height"),
-                         Prop<&Self::Cursor, &Self::SetCursor>("Cursor", crDefault),
-                         Prop<&Self::Hint, &Self::SetHint>("Hint"),
-                         Prop<&Self::HelpType, &Self::SetHelpType>("HelpType", htContext),
-                         Prop<&Self::HelpKeyword, &Self::SetHelpKeyword>("HelpKeyword"),
-                         Prop<&Self::HelpContext, &Self::SetHelpContext>("HelpContext", 0)))
+PUBLISH_CLASS(
+    TControl, TComponent,
+    PROPERTIES(Prop<&Self::Left, &Self::SetLeft>("Left"), Prop<&Self::Top, &Self::SetTop>("Top"),
+               Prop<&Self::Width, &Self::SetWidth>("Width"),
+               Prop<&Self::Height, &Self::SetHeight>("Height"),
+               Prop<&Self::Cursor, &Self::SetCursor>("Cursor", kDefaultCursor),
+               Prop<&Self::Hint, &Self::SetHint>("Hint"),
+               Prop<&Self::HelpType, &Self::SetHelpType>("HelpType", kDefaultHelpType),
+               Prop<&Self::HelpKeyword, &Self::SetHelpKeyword>("HelpKeyword"),
+               Prop<&Self::HelpContext, &Self::SetHelpContext>("HelpContext", kDefaultHelpContext)))
 
 TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
   FFont->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });

@@ -21,6 +21,17 @@ class TDestroyWatch;
 class TControl : public TComponent {
   DECLARE_CLASS(TControl)
  public:
+  // The storage defaults of the properties that controls publish, and where the fields start.
+  // A class that starts elsewhere declares its own constant of the same name, which its
+  // constructor sets and its table reads (see InheritedProps.h).
+  static constexpr bool kDefaultVisible = true;
+  static constexpr bool kDefaultEnabled = true;
+  static constexpr bool kDefaultParentFont = true;
+  static constexpr TColor kDefaultColor = clWindow;
+  static constexpr TCursor kDefaultCursor = crDefault;
+  static constexpr THelpType kDefaultHelpType = htContext;
+  static constexpr std::int32_t kDefaultHelpContext = 0;
+
   explicit TControl(TComponent* owner);
   ~TControl() override;
 
@@ -146,24 +157,24 @@ class TControl : public TComponent {
   std::int32_t FHeight = 0;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csDoubleClicks};
   // A form starts hidden and with a font of its own, without the notifications of the setters.
-  bool FVisible = true;
-  bool FParentFont = true;
+  bool FVisible = kDefaultVisible;
+  bool FParentFont = kDefaultParentFont;
 
  private:
   void FontObjectChanged();
 
   TWinControl* FParent = nullptr;
-  bool FEnabled = true;
+  bool FEnabled = kDefaultEnabled;
   bool FAdoptingFont = false;  // the parent's font is being copied in; ParentFont stays on
   bool FClicking = false;      // a left press inside the control that a release turns into a click
-  TColor FColor = clWindow;
+  TColor FColor = kDefaultColor;
   std::unique_ptr<TFont> FFont;
   std::string FCaption;
-  TCursor FCursor = crDefault;
+  TCursor FCursor = kDefaultCursor;
   std::string FHint;
-  THelpType FHelpType = htContext;
+  THelpType FHelpType = kDefaultHelpType;
   std::string FHelpKeyword;
-  std::int32_t FHelpContext = 0;
+  std::int32_t FHelpContext = kDefaultHelpContext;
   TDestroyWatch* FWatches = nullptr;  // the watches on this control, the newest first
 
   // A parent links and unlinks its children.

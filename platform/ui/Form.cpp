@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Application.h"
+#include "InheritedProps.h"
 #include "PaintBinding.h"
 #include "WindowPainter.h"
 #include "core/Exceptions.h"
@@ -14,18 +15,18 @@
 
 PUBLISH_CLASS(
     TForm, TWinControl,
-    PROPERTIES(Prop<&Self::Caption, &Self::SetCaption>("Caption"),
-               Prop<&Self::Color, &Self::SetColor>("Color", clBtnFace), Prop<&Self::Font>("Font"),
-               Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", 0),
-               Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered", false),
-               Prop<&Self::Position, &Self::SetPosition>("Position", poDesigned),
+    PROPERTIES(InheritedProps<Self, ipCaption, ipColor, ipFont>(),
+               Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", kDefaultBorderWidth),
+               Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered",
+                                                                     kDefaultDoubleBuffered),
+               Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
                Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
                Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
   FVisible = false;
   FParentFont = false;
-  SetColor(clBtnFace);
+  SetColor(kDefaultColor);
   FControlStyle.Include(csAcceptsControls);
   SetBounds(0, 0, 320, 240);
   if (Application) Application->RegisterForm(this);

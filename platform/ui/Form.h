@@ -25,6 +25,10 @@ class TForm : public TWinControl {
   static constexpr std::int32_t kFrameWidth = 4;
   static constexpr std::int32_t kCaptionHeight = 19;
 
+  static constexpr TColor kDefaultColor = clBtnFace;
+  static constexpr std::int32_t kDefaultBorderWidth = 0;
+  static constexpr TPosition kDefaultPosition = poDesigned;
+
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
@@ -123,8 +127,8 @@ class TForm : public TWinControl {
   void RouteKey(const TBackendEvent& event);
   void RouteMouse(const TBackendEvent& event);
 
-  std::int32_t FBorderWidth = 0;
-  TPosition FPosition = poDesigned;
+  std::int32_t FBorderWidth = kDefaultBorderWidth;
+  TPosition FPosition = kDefaultPosition;
   std::int32_t FPixelsPerInch = 96;
   std::int32_t FTextHeight = 13;
   TModalResult FModalResult = mrNone;

@@ -8,6 +8,7 @@
 #include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
+#include "core/Utf8.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ constexpr TShiftState kButtons{ssLeft, ssRight, ssMiddle};
 // Keys that the platform turns into a character message as well as a key message.
 bool KeyMakesChar(std::uint16_t key) {
   return key == vk::Return || key == vk::Back || key == vk::Escape || key == vk::Tab;
-}
-
-void DecodeUtf8(const std::string& s, std::vector<char32_t>& out) {
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    char32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<std::size_t>(len);
-  }
 }
 
 }  // namespace
@@ -72,11 +61,12 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
                                                  reinterpret_cast<std::intptr_t>(&input));
       // A control that does not take text as a whole gets it as characters.
       if (!editing && used == 0) {
-        std::vector<char32_t> chars;
-        DecodeUtf8(e.Text, chars);
-        for (char32_t c : chars) {
+        std::string_view rest = e.Text;
+        while (!rest.empty()) {
+          const TUtf8Char c = DecodeUtf8Char(rest);
+          rest.remove_prefix(c.Length);
           TWinControl* t = FFocusedControl ? FFocusedControl : this;
-          t->Perform(WM_CHAR, c);
+          t->Perform(WM_CHAR, c.Code);
         }
       }
       break;

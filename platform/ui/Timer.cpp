@@ -3,8 +3,8 @@
 #include "Application.h"
 
 PUBLISH_CLASS(TTimer, TComponent,
-              PROPERTIES(Prop<&Self::Enabled, &Self::SetEnabled>("Enabled", true),
-                         Prop<&Self::Interval, &Self::SetInterval>("Interval", 1000),
+              PROPERTIES(Prop<&Self::Enabled, &Self::SetEnabled>("Enabled", kDefaultEnabled),
+                         Prop<&Self::Interval, &Self::SetInterval>("Interval", kDefaultInterval),
                          Prop<&Self::OnTimer, &Self::SetOnTimer>("OnTimer")))
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}

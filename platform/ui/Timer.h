@@ -10,6 +10,9 @@
 class TTimer : public TComponent {
   DECLARE_CLASS(TTimer)
  public:
+  static constexpr bool kDefaultEnabled = true;
+  static constexpr std::int32_t kDefaultInterval = 1000;
+
   explicit TTimer(TComponent* owner);
   ~TTimer() override;
 
@@ -23,8 +26,8 @@ class TTimer : public TComponent {
  private:
   void UpdateTimer();
 
-  bool FEnabled = true;
-  std::int32_t FInterval = 1000;
+  bool FEnabled = kDefaultEnabled;
+  std::int32_t FInterval = kDefaultInterval;
   TNotifyEvent FOnTimer;
   std::uint32_t FHandle = 0;
 };

@@ -16,6 +16,9 @@ class TCanvas;
 class TWinControl : public TControl {
   DECLARE_CLASS(TWinControl)
  public:
+  static constexpr bool kDefaultTabStop = false;
+  static constexpr bool kDefaultDoubleBuffered = false;
+
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 
@@ -132,8 +135,8 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> FTabList;
   TTabOrder FPendingTabOrder = -1;
   bool FHandleAllocated = false;
-  bool FTabStop = false;
-  bool FDoubleBuffered = false;
+  bool FTabStop = kDefaultTabStop;
+  bool FDoubleBuffered = kDefaultDoubleBuffered;
   TRect FUpdateRect;
   std::unique_ptr<TBitmap> FPaintBuffer;
 

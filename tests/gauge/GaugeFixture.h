@@ -7,7 +7,7 @@
 #include "HeadlessTest.h"
 #include "gauge/uUserColorGauge.h"
 #include "graphics/Bitmap.h"
-#include "ui/ControlCapture.h"
+#include "ControlCapture.h"
 #include "ui/Form.h"
 
 using namespace uUserColorGauge;

@@ -8,7 +8,7 @@
 #include "core/Exceptions.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
-#include "ui/DialogRecorder.h"
+#include "DialogRecorder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "graphics/Font.h"
 #include "streaming/FormReader.h"
 #include "streaming/FormWriter.h"
-#include "ui/DialogRecorder.h"
+#include "DialogRecorder.h"
 
 namespace {
 

@@ -26,9 +26,6 @@ class TRecordingBackend final : public TBackend {
   void SetWindowTitle(TBackendWindowId id, const std::string& title) override {
     FInner->SetWindowTitle(id, title);
   }
-  void SetWindowIcon(TBackendWindowId id, const TSurface& icon) override {
-    FInner->SetWindowIcon(id, icon);
-  }
   void SetWindowBounds(TBackendWindowId id, const TRect& r) override {
     FInner->SetWindowBounds(id, r);
   }
@@ -39,15 +36,12 @@ class TRecordingBackend final : public TBackend {
     if (FPresents++ == 0) FFirstPresent = Clock::now();
   }
   TBackendEvent WaitEvent(int timeoutMs) override { return FInner->WaitEvent(timeoutMs); }
-  void Wake() override { FInner->Wake(); }
   std::uint32_t StartTimer(int intervalMs) override { return FInner->StartTimer(intervalMs); }
   void StopTimer(std::uint32_t id) override { FInner->StopTimer(id); }
   void StartTextInput(TBackendWindowId id, const TRect& caret) override {
     FInner->StartTextInput(id, caret);
   }
   void StopTextInput() override { FInner->StopTextInput(); }
-  void SetClipboardText(const std::string& text) override { FInner->SetClipboardText(text); }
-  std::string ClipboardText() override { return FInner->ClipboardText(); }
   void SetCursor(int cursor) override { FInner->SetCursor(cursor); }
   void CaptureMouse(bool on) override { FInner->CaptureMouse(on); }
   TRect ScreenRect() override { return FInner->ScreenRect(); }

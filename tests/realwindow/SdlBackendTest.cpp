@@ -336,7 +336,7 @@ TEST_F(SdlBackendTest, TheCloseBoxAsksToCloseAndTheLastWindowQuits) {
   EXPECT_TRUE(WaitFor(*Backend, IsKind(TBackendEventKind::Quit), 1000, &seen));
 }
 
-TEST_F(SdlBackendTest, TimersRepeatUntilStoppedAndWakeEndsAWait) {
+TEST_F(SdlBackendTest, TimersRepeatUntilStopped) {
   const std::uint32_t timer = Backend->StartTimer(10);
   for (int i = 0; i < 3; ++i)
     ASSERT_TRUE(WaitFor(
@@ -349,17 +349,6 @@ TEST_F(SdlBackendTest, TimersRepeatUntilStoppedAndWakeEndsAWait) {
   Backend->StopTimer(timer);
   // Expiries already queued when the timer stopped are dropped too.
   EXPECT_FALSE(WaitFor(*Backend, IsKind(TBackendEventKind::Timer), 100));
-
-  const auto start = std::chrono::steady_clock::now();
-  Backend->Wake();
-  EXPECT_EQ(Backend->WaitEvent(5000).Kind, TBackendEventKind::None);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-}
-
-TEST_F(SdlBackendTest, ClipboardKeepsUtf8Text) {
-  const std::string text = "등록 clip\ttext";
-  Backend->SetClipboardText(text);
-  EXPECT_EQ(Backend->ClipboardText(), text);
 }
 
 TEST_F(SdlBackendTest, ScreenMetricsAreTheVirtualDisplays) {

@@ -35,7 +35,8 @@ std::string Normalised(std::string_view path) {
 
 // The system libraries that only some folders may use: the window system only in the SDL
 // backend (and the real-window tests, which look at the X server themselves), the text
-// libraries only in the text engine, libpng only in the image files and their test.
+// libraries only in the text engine, libpng only in the image files, their test, and the tests
+// and fuzz targets that make pictures of their own (hostile sizes, headers made byte by byte).
 struct TLibraryRule {
   std::string_view HeaderPrefix;
   std::vector<std::string_view> Folders;
@@ -49,7 +50,7 @@ const std::vector<TLibraryRule>& LibraryRules() {
       {"hb.h", {"platform/graphics/text"}},
       {"hb-", {"platform/graphics/text"}},
       {"fontconfig/", {"platform/graphics/text"}},
-      {"png.h", {"platform/graphics", "tests/graphics"}},
+      {"png.h", {"platform/graphics", "tests/graphics", "tests/tools", "fuzz"}},
   };
   return rules;
 }

@@ -2,10 +2,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
-#include "ui/DialogRecorder.h"
 #include "ui/Timer.h"
 
 TEST(TitleRule, TheTitleComesFromTheExecutableName) {

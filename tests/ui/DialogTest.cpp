@@ -1,8 +1,8 @@
+#include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
 #include "controls/MessageForm.h"
-#include "ui/DialogRecorder.h"
 
 namespace {
 // What the dialog looked like the first time the loop had nothing to do.

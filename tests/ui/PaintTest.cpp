@@ -3,7 +3,7 @@
 
 #include "UiFixture.h"
 #include "graphics/Bitmap.h"
-#include "ui/ControlCapture.h"
+#include "ControlCapture.h"
 #include "ui/GraphicControl.h"
 
 namespace {

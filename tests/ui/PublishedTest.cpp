@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "controls/Button.h"
+#include "graphics/Brush.h"
+#include "graphics/Font.h"
+#include "graphics/Pen.h"
 #include "ui/CustomControl.h"
+#include "ui/Form.h"
+#include "ui/InheritedProps.h"
+#include "ui/Timer.h"
 
 namespace {
 class TDerived : public TCustomControl {
@@ -37,6 +45,49 @@ TEST(Published, AControlOnTheCustomControlInheritsExactlyElevenPropertiesInOrder
     EXPECT_FALSE(TDerived::ClassInfo().FindProperty(always)->Default.has_value()) << always;
   EXPECT_STREQ(TDerived::ClassInfo().FindProperty("Cursor")->Type->IdentOf(crHandPoint),
                "crHandPoint");
+}
+
+TEST(Published, TheButtonPublishesItsGroupThenItsOwnProperties) {
+  std::vector<std::string> names = Names(TButton::ClassInfo());
+  names.erase(names.begin(), names.begin() + 11);  // TControl's, checked above
+  EXPECT_EQ(names, (std::vector<std::string>{"Caption", "Enabled", "Font", "ParentFont", "TabOrder",
+                                             "TabStop", "Visible", "Cancel", "Default",
+                                             "ModalResult", "OnClick"}));
+}
+
+TEST(Published, TheGroupKeepsItsOwnOrderWhateverTheRequestsOrder) {
+  std::vector<std::string> names;
+  for (const TPropInfo& p : InheritedProps<TButton, ipVisible, ipTabStop, ipCaption>())
+    names.push_back(p.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Caption", "TabStop", "Visible"}));
+}
+
+// Each storage default is the value a new object starts at, so a new control writes nothing
+// but its position and size (and a button its tab order, always stored).
+TEST(Published, ANewObjectHoldsTheStorageDefaultOfEveryPropertyThatHasOne) {
+  struct Row {
+    const char* name;
+    std::unique_ptr<TPersistent> object;
+  };
+  Row rows[] = {{"TButton", std::make_unique<TButton>(nullptr)},
+                {"TForm", std::make_unique<TForm>(nullptr)},
+                {"TTimer", std::make_unique<TTimer>(nullptr)},
+                {"TDerived", std::make_unique<TDerived>(nullptr)},
+                {"TFont", std::make_unique<TFont>()},
+                {"TPen", std::make_unique<TPen>()},
+                {"TBrush", std::make_unique<TBrush>()}};
+  for (const Row& r : rows) {
+    int checked = 0;
+    for (const TPropInfo* p : r.object->ClassType().Properties()) {
+      if (!p->Default || !p->GetOrd) continue;
+      EXPECT_EQ(p->GetOrd(r.object.get()), *p->Default) << r.name << "." << p->Name;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << r.name;
+  }
+  // The button's TabStop and the form's Color differ from what their base classes start at.
+  EXPECT_EQ(TButton::ClassInfo().FindProperty("TabStop")->Default, 1);
+  EXPECT_EQ(TForm::ClassInfo().FindProperty("Color")->Default, clBtnFace);
 }
 
 TEST(Published, TheButtonSetsWhatTheMessageDialogNeedsByName) {

@@ -82,19 +82,15 @@ class THeadlessBackend : public TBackend {
   void DestroyWindow(TBackendWindowId id) override;
   void ShowWindow(TBackendWindowId id, bool visible) override;
   void SetWindowTitle(TBackendWindowId id, const std::string& title) override;
-  void SetWindowIcon(TBackendWindowId id, const TSurface& icon) override {}
   void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) override;
   void RaiseWindow(TBackendWindowId id) override;
   TSurface WindowSurface(TBackendWindowId id) override;
   void Present(TBackendWindowId id, const TRect& area) override;
   TBackendEvent WaitEvent(int timeoutMs) override;
-  void Wake() override {}
   std::uint32_t StartTimer(int intervalMs) override;
   void StopTimer(std::uint32_t timerId) override;
   void StartTextInput(TBackendWindowId id, const TRect& caret) override;
   void StopTextInput() override { FTextInput = false; }
-  void SetClipboardText(const std::string& text) override { FClipboard = text; }
-  std::string ClipboardText() override { return FClipboard; }
   void SetCursor(int cursor) override { FCursor = cursor; }
   void CaptureMouse(bool on) override { FCaptured = on; }
   TRect ScreenRect() override { return FScreen; }
@@ -127,5 +123,4 @@ class THeadlessBackend : public TBackend {
   bool FCaptured = false;
   bool FTextInput = false;
   TRect FTextInputRect;
-  std::string FClipboard;
 };

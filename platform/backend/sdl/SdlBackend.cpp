@@ -12,11 +12,10 @@
 
 namespace {
 
-// The one SDL event type this backend registers; the code tells a timer from a wake-up. The
-// timer callback runs on SDL's timer thread, so it reads the type from here and touches
+// The one SDL event type this backend registers, for timers. The timer callback runs on SDL's
+// timer thread, so it reads the type from here and touches
 // nothing else: a timer stopped while its event waits in the queue is filtered when it arrives.
 std::atomic<Uint32> gUserEvent{0};
-constexpr Sint32 kWakeCode = 1;
 constexpr Sint32 kTimerCode = 2;
 
 Uint32 TimerFired(Uint32 interval, void* param) {
@@ -140,10 +139,6 @@ void TSdlBackend::SetWindowTitle(TBackendWindowId id, const std::string& title) 
   if (TSdlWindow* w = Find(id)) SDL_SetWindowTitle(w->Handle(), title.c_str());
 }
 
-void TSdlBackend::SetWindowIcon(TBackendWindowId id, const TSurface& icon) {
-  if (TSdlWindow* w = Find(id)) w->SetIcon(icon);
-}
-
 void TSdlBackend::SetWindowBounds(TBackendWindowId id, const TRect& b) {
   TPixelBudget::CheckSize(std::max(b.Width(), 1), std::max(b.Height(), 1), "a window");
   if (TSdlWindow* w = Find(id)) w->SetBounds(b);
@@ -181,13 +176,6 @@ TBackendEvent TSdlBackend::WaitEvent(int timeoutMs) {
   }
 }
 
-void TSdlBackend::Wake() {
-  SDL_Event e{};
-  e.type = gUserEvent.load();
-  e.user.code = kWakeCode;
-  SDL_PushEvent(&e);
-}
-
 std::uint32_t TSdlBackend::StartTimer(int intervalMs) {
   const std::uint32_t id = FNextTimerId++;
   // An interval of 0 would make SDL fire once and drop the timer; the shortest repeating one
@@ -214,16 +202,6 @@ void TSdlBackend::StartTextInput(TBackendWindowId id, const TRect& caret) {
 }
 
 void TSdlBackend::StopTextInput() { SDL_StopTextInput(); }
-
-void TSdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
-
-std::string TSdlBackend::ClipboardText() {
-  char* text = SDL_GetClipboardText();
-  if (!text) return {};
-  std::string result(text);
-  SDL_free(text);
-  return result;
-}
 
 void TSdlBackend::SetCursor(int cursor) {
   const SDL_SystemCursor kind = SystemCursor(cursor);
@@ -324,7 +302,7 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
     }
     default:
       if (e.type != gUserEvent.load()) return false;
-      if (e.user.code == kWakeCode) return true;  // kind None
+      if (e.user.code != kTimerCode) return false;
       out.TimerId = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(e.user.data1));
       if (!FTimers.contains(out.TimerId)) return false;  // stopped after it fired
       out.Kind = TBackendEventKind::Timer;

@@ -24,7 +24,6 @@ class TSdlBackend final : public TBackend {
   void DestroyWindow(TBackendWindowId id) override;
   void ShowWindow(TBackendWindowId id, bool visible) override;
   void SetWindowTitle(TBackendWindowId id, const std::string& title) override;
-  void SetWindowIcon(TBackendWindowId id, const TSurface& icon) override;
   void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) override;
   void RaiseWindow(TBackendWindowId id) override;
 
@@ -32,16 +31,12 @@ class TSdlBackend final : public TBackend {
   void Present(TBackendWindowId id, const TRect& area) override;
 
   TBackendEvent WaitEvent(int timeoutMs) override;
-  void Wake() override;
 
   std::uint32_t StartTimer(int intervalMs) override;
   void StopTimer(std::uint32_t timerId) override;
 
   void StartTextInput(TBackendWindowId id, const TRect& caret) override;
   void StopTextInput() override;
-
-  void SetClipboardText(const std::string& text) override;
-  std::string ClipboardText() override;
 
   void SetCursor(int cursor) override;
   void CaptureMouse(bool on) override;

@@ -106,14 +106,3 @@ void TSdlWindow::Present(const TRect& area) {
   const SDL_Rect rect{r.Left, r.Top, r.Width(), r.Height()};
   SDL_UpdateWindowSurfaceRects(FWindow, &rect, 1);
 }
-
-void TSdlWindow::SetIcon(const TSurface& icon) {
-  if (!icon.Pixels || icon.Width <= 0 || icon.Height <= 0) return;
-  // No alpha mask: the layer's pixels are opaque 0x00RRGGBB. SDL copies the picture, so the
-  // wrapper may go at once.
-  SDL_Surface* s = SDL_CreateRGBSurfaceFrom(icon.Pixels, icon.Width, icon.Height, 32,
-                                            icon.Stride * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-  if (!s) return;
-  SDL_SetWindowIcon(FWindow, s);
-  SDL_FreeSurface(s);
-}

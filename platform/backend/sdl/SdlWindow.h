@@ -29,7 +29,6 @@ class TSdlWindow {
   void Show(bool visible);
   void SetBounds(const TRect& screenBounds);  // of the client area
   void Present(const TRect& area);
-  void SetIcon(const TSurface& icon);
 
  private:
   bool ExposeQueued() const;

@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include "core/Utf8.h"
+
 namespace {
 
 TCharKind KindOf(char32_t code) {
@@ -38,30 +40,10 @@ constexpr std::int32_t kPending = -1;
 
 void DecodeUtf8(std::string_view utf8, std::vector<TTextChar>& chars) {
   chars.clear();
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char lead = s[i];
-    char32_t code = 0xFFFD;
-    std::size_t length = 1;
-    if (lead < 0x80) {
-      code = lead;
-    } else if (lead >= 0xC2 && lead < 0xF5) {
-      const std::size_t extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-      char32_t c = lead & (0x3F >> extra);
-      std::size_t k = 1;
-      for (; k <= extra && i + k < n && (s[i + k] & 0xC0) == 0x80; ++k)
-        c = c << 6 | (s[i + k] & 0x3F);
-      // Overlong forms, surrogates and values past U+10FFFF are not characters.
-      const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-      if (k == extra + 1 && c >= minimum && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
-        code = c;
-        length = extra + 1;
-      }
-    }
-    chars.push_back({code, static_cast<std::uint32_t>(i), 0, TCharKind::Normal});
-    i += length;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const TUtf8Char c = DecodeUtf8Char(utf8.substr(i));
+    chars.push_back({c.Code, static_cast<std::uint32_t>(i), 0, TCharKind::Normal});
+    i += c.Length;
   }
 }
 

@@ -1,13 +1,17 @@
-#include "ControlCapture.h"
+#pragma once
 
 #include <cstring>
+#include <memory>
 
-#include "Control.h"
-#include "Form.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "graphics/Bitmap.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
 
-std::unique_ptr<TBitmap> CaptureControl(const TControl& control) {
+// A copy of the pixels a control shows: its rectangle of its form's presented window (what the
+// headless backend last presented, or the window surface on another backend), clipped to the
+// window. An empty bitmap when the control is not showing.
+inline std::unique_ptr<TBitmap> CaptureControl(const TControl& control) {
   auto bitmap = std::make_unique<TBitmap>();
   const TForm* form = control.GetParentForm();
   if (!form || !form->WindowId() || !control.Showing()) return bitmap;
