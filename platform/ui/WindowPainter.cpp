@@ -50,6 +50,57 @@ void CollectHoles(const TWinControl& w, TPoint clientOrigin, const TRect& area,
   }
 }
 
+// Cuts r out of parts. A cut that would leave more than kMaxParts pieces only drops the parts
+// that r covers whole: what it would have cut is then painted and painted over again, which
+// costs time but shows the same pixels.
+void CutOut(std::vector<TRect>& parts, const TRect& r) {
+  constexpr std::size_t kMaxParts = 32;
+  if (std::none_of(parts.begin(), parts.end(),
+                   [&](const TRect& p) { return !IntersectRect(p, r).IsEmpty(); }))
+    return;
+  std::vector<TRect> out;
+  for (const TRect& p : parts) {
+    const TRect x = IntersectRect(p, r);
+    if (x.IsEmpty()) {
+      out.push_back(p);
+      continue;
+    }
+    if (p.Top < x.Top) out.push_back({p.Left, p.Top, p.Right, x.Top});
+    if (x.Bottom < p.Bottom) out.push_back({p.Left, x.Bottom, p.Right, p.Bottom});
+    if (p.Left < x.Left) out.push_back({p.Left, x.Top, x.Left, x.Bottom});
+    if (x.Right < p.Right) out.push_back({x.Right, x.Top, p.Right, x.Bottom});
+  }
+  if (out.size() <= kMaxParts)
+    parts.swap(out);
+  else
+    std::erase_if(parts, [&](const TRect& p) { return IntersectRect(p, r) == p; });
+}
+
+// The parts of area, on the form surface, that no window above w covers: the windowed siblings
+// after w in z-order, and those of each of its parents. A window is opaque, so what it covers
+// would only be painted over; on a form of many stacked windows this keeps each paint to what
+// shows, and a window covered whole is not painted at all. origin is w's (0, 0) on the surface.
+void UncoveredParts(const TWinControl& w, TPoint origin, const TRect& area,
+                    std::vector<TRect>& parts) {
+  parts.assign(1, area);
+  const TWinControl* c = &w;
+  for (const TWinControl* parent = c->Parent(); parent; c = parent, parent = parent->Parent()) {
+    const TPoint parentClient = origin.Offset(-std::int64_t{c->Left()}, -std::int64_t{c->Top()});
+    // The nearest windows first: stacked windows of one size then leave a strip or nothing
+    // after the first cut instead of a staircase of pieces.
+    int at = parent->ControlCount() - 1;
+    while (at >= 0 && parent->Controls(at) != c) --at;
+    for (int i = at + 1; i < parent->ControlCount(); ++i) {
+      auto* above = dynamic_cast<TWinControl*>(parent->Controls(i));
+      if (!above || !above->Visible() || !above->HandleAllocated()) continue;
+      CutOut(parts, above->BoundsRect().Offset(parentClient.X, parentClient.Y));
+      if (parts.empty()) return;
+    }
+    const TPoint po = parent->ClientOffset();
+    origin = parentClient.Offset(-std::int64_t{po.X}, -std::int64_t{po.Y});
+  }
+}
+
 void CopyRect(const TSurface& dst, TPoint to, const TSurface& src, const TRect& from) {
   for (std::int32_t y = 0; y < from.Height(); ++y)
     std::memcpy(dst.Row(to.Y + y) + to.X, src.Row(from.Top + y) + from.Left,
@@ -95,28 +146,36 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
   // Cleared first, so a paint that raises is not repeated for ever.
   w.Validate();
   if (dirty.IsEmpty()) return {};
+  std::vector<TRect> parts;
+  UncoveredParts(w, place.Origin, dirty, parts);
+  if (parts.empty()) return {};
   const TPoint co = w.ClientOffset();
   const TPoint clientOrigin = place.Origin.Offset(co.X, co.Y);
-  std::vector<TRect> holes;
-  CollectHoles(w, clientOrigin, dirty, holes);
-
+  TBitmap* buffer = nullptr;
   if (w.DoubleBuffered()) {
     const TSize e = w.WindowExtent();
-    TBitmap& buffer = w.PaintBuffer();
-    buffer.SetSize(e.cx, e.cy);
-    const TSurface bs = buffer.Surface();
-    const TDeviceContext dc{
-        bs, co, dirty.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y})};
-    PaintOn(w, dc);
-    std::vector<TRect> parts;
-    SubtractHoles(dirty, holes, parts);
-    for (const TRect& r : parts)
-      CopyRect(surface, {r.Left, r.Top}, bs,
-               r.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y}));
-  } else {
-    THoleKeeper keep(surface, holes);
-    const TDeviceContext dc{surface, clientOrigin, dirty};
-    PaintOn(w, dc);
+    buffer = &w.PaintBuffer();
+    buffer->SetSize(e.cx, e.cy);
+  }
+  std::vector<TRect> holes, pieces;
+  for (const TRect& part : parts) {
+    holes.clear();
+    CollectHoles(w, clientOrigin, part, holes);
+    if (buffer) {
+      const TSurface bs = buffer->Surface();
+      const TDeviceContext dc{
+          bs, co, part.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y})};
+      PaintOn(w, dc);
+      pieces.clear();
+      SubtractHoles(part, holes, pieces);
+      for (const TRect& r : pieces)
+        CopyRect(surface, {r.Left, r.Top}, bs,
+                 r.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y}));
+    } else {
+      THoleKeeper keep(surface, holes);
+      const TDeviceContext dc{surface, clientOrigin, part};
+      PaintOn(w, dc);
+    }
   }
   if (present) backend.Present(form->WindowId(), dirty);
   return dirty;
@@ -167,11 +226,14 @@ void TWindowPainter::PaintGraphicControl(TGraphicControl& g) {
   const TPoint at = clientOrigin.Offset(g.Left(), g.Top());
   const TRect r = IntersectRect(Bounds(at.X, at.Y, g.Width(), g.Height()), place.Visible);
   if (r.IsEmpty()) return;
-  std::vector<TRect> holes;
-  CollectHoles(*parent, clientOrigin, r, holes);
-  {
+  std::vector<TRect> parts, holes;
+  UncoveredParts(*parent, place.Origin, r, parts);
+  if (parts.empty()) return;
+  for (const TRect& part : parts) {
+    holes.clear();
+    CollectHoles(*parent, clientOrigin, part, holes);
     THoleKeeper keep(surface, holes);
-    const TDeviceContext dc{surface, at, r};
+    const TDeviceContext dc{surface, at, part};
     g.Perform(WM_PAINT, reinterpret_cast<std::uintptr_t>(&dc));
   }
   backend.Present(form->WindowId(), r);

@@ -289,3 +289,43 @@ TEST_F(UiTest, WindowsAtTheEndsOfTheCoordinateRangePaintNothingAndNeverOverflow)
     delete form;
   }
 }
+
+TEST_F(UiTest, AWindowPaintsOnlyWhatTheWindowsAboveItLeaveUncovered) {
+  // Three sibling windows in z-order on a 12 x 6 form: C (x 5-8) lies under A (x 0-7) and B
+  // (x 4-11) together, so it never shows and is never painted; A shows only left of B. A square
+  // inside A, under B, shows only where A does. Repainting A or the square must leave B as it is.
+  TForm* form = MakeForm(12, 6);
+  auto child = [&](TColor color, std::int32_t left, std::int32_t width) {
+    auto* p = new TProbe(form, nullptr, "");
+    p->PaintColor = color;
+    p->SetParent(form);
+    p->SetBounds(left, 0, width, 6);
+    return p;
+  };
+  TProbe* c = child(clLime, 5, 4);
+  TProbe* a = child(clRed, 0, 8);
+  TProbe* b = child(clBlue, 4, 8);
+  auto* square = new TSquare(form);
+  square->SetParent(a);
+  square->SetBounds(2, 1, 6, 4);
+  form->Show();
+  Application->ProcessMessages();
+  auto expectPixels = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (std::int32_t y = 0; y < 6; ++y)
+      for (std::int32_t x = 0; x < 12; ++x) {
+        const bool inSquare = x >= 2 && x < 4 && y >= 1 && y < 5;
+        const TColor want = x >= 4 ? clBlue : inSquare ? clYellow : clRed;
+        EXPECT_EQ(Pixel(form, x, y), ColorToPixel(want)) << x << "," << y;
+      }
+  };
+  expectPixels("shown");
+  EXPECT_EQ(c->Paints, 0);
+  const int bPaints = b->Paints;
+  a->Repaint();
+  expectPixels("after A repaints");
+  square->Repaint();
+  expectPixels("after the square repaints");
+  EXPECT_EQ(b->Paints, bPaints);
+  EXPECT_EQ(c->Paints, 0);
+}
