@@ -152,6 +152,26 @@ const std::vector<THostileRow>& Rows() {
        }),
        TOutcome::Renders,
        {}},
+      // Windows stacked on one another: only what shows of each is painted.
+      {"2000 full-size buttons stacked on a 4000 x 4000 form",
+       Text([] {
+         return Form(4000, 4000, Repeat(2000, [](std::size_t i) {
+                       return "  TButton B" + std::to_string(i) +
+                              " {\n    Width = 4000\n    Height = 4000\n  }\n";
+                     }));
+       }),
+       TOutcome::Renders,
+       {}},
+      {"1000 full-size buttons, each one pixel above and left of the one beneath",
+       Text([] {
+         return Form(4000, 4000, Repeat(1000, [](std::size_t i) {
+                       const std::string at = std::to_string(1000 - i);
+                       return "  TButton B" + std::to_string(i) + " {\n    Left = " + at +
+                              "\n    Top = " + at + "\n    Width = 4000\n    Height = 4000\n  }\n";
+                     }));
+       }),
+       TOutcome::Renders,
+       {}},
       // Fonts.
       {"three gauges with fonts 46000 pixels high",
        Text([] {
