@@ -50,39 +50,44 @@ void CollectHoles(const TWinControl& w, TPoint clientOrigin, const TRect& area,
   }
 }
 
-// Cuts r out of parts. A cut that would leave more than kMaxParts pieces only drops the parts
-// that r covers whole: what it would have cut is then painted and painted over again, which
-// costs time but shows the same pixels.
-void CutOut(std::vector<TRect>& parts, const TRect& r) {
+// Cuts r out of parts and returns true, unless that would leave more than kMaxParts pieces:
+// then it drops only the parts that r covers whole and returns false, and the caller keeps r's
+// pixels as they are while it paints.
+bool CutOut(std::vector<TRect>& parts, const TRect& r, std::vector<TRect>& scratch) {
   constexpr std::size_t kMaxParts = 32;
-  if (std::none_of(parts.begin(), parts.end(),
-                   [&](const TRect& p) { return !IntersectRect(p, r).IsEmpty(); }))
-    return;
-  std::vector<TRect> out;
+  scratch.clear();
+  bool hit = false;
   for (const TRect& p : parts) {
     const TRect x = IntersectRect(p, r);
     if (x.IsEmpty()) {
-      out.push_back(p);
+      scratch.push_back(p);
       continue;
     }
-    if (p.Top < x.Top) out.push_back({p.Left, p.Top, p.Right, x.Top});
-    if (x.Bottom < p.Bottom) out.push_back({p.Left, x.Bottom, p.Right, p.Bottom});
-    if (p.Left < x.Left) out.push_back({p.Left, x.Top, x.Left, x.Bottom});
-    if (x.Right < p.Right) out.push_back({x.Right, x.Top, p.Right, x.Bottom});
+    hit = true;
+    if (p.Top < x.Top) scratch.push_back({p.Left, p.Top, p.Right, x.Top});
+    if (x.Bottom < p.Bottom) scratch.push_back({p.Left, x.Bottom, p.Right, p.Bottom});
+    if (p.Left < x.Left) scratch.push_back({p.Left, x.Top, x.Left, x.Bottom});
+    if (x.Right < p.Right) scratch.push_back({x.Right, x.Top, p.Right, x.Bottom});
   }
-  if (out.size() <= kMaxParts)
-    parts.swap(out);
-  else
-    std::erase_if(parts, [&](const TRect& p) { return IntersectRect(p, r) == p; });
+  if (!hit) return true;
+  if (scratch.size() <= kMaxParts) {
+    parts.swap(scratch);
+    return true;
+  }
+  std::erase_if(parts, [&](const TRect& p) { return IntersectRect(p, r) == p; });
+  return false;
 }
 
 // The parts of area, on the form surface, that no window above w covers: the windowed siblings
 // after w in z-order, and those of each of its parents. A window is opaque, so what it covers
 // would only be painted over; on a form of many stacked windows this keeps each paint to what
-// shows, and a window covered whole is not painted at all. origin is w's (0, 0) on the surface.
+// shows, and a window covered whole is not painted at all. Windows above that could not be cut
+// out without too many pieces go to kept: the paint must leave their pixels as they are. origin
+// is w's (0, 0) on the surface.
 void UncoveredParts(const TWinControl& w, TPoint origin, const TRect& area,
-                    std::vector<TRect>& parts) {
+                    std::vector<TRect>& parts, std::vector<TRect>& kept) {
   parts.assign(1, area);
+  std::vector<TRect> scratch;
   const TWinControl* c = &w;
   for (const TWinControl* parent = c->Parent(); parent; c = parent, parent = parent->Parent()) {
     const TPoint parentClient = origin.Offset(-std::int64_t{c->Left()}, -std::int64_t{c->Top()});
@@ -93,7 +98,8 @@ void UncoveredParts(const TWinControl& w, TPoint origin, const TRect& area,
     for (int i = at + 1; i < parent->ControlCount(); ++i) {
       auto* above = dynamic_cast<TWinControl*>(parent->Controls(i));
       if (!above || !above->Visible() || !above->HandleAllocated()) continue;
-      CutOut(parts, above->BoundsRect().Offset(parentClient.X, parentClient.Y));
+      const TRect r = above->BoundsRect().Offset(parentClient.X, parentClient.Y);
+      if (!CutOut(parts, r, scratch)) kept.push_back(IntersectRect(r, area));
       if (parts.empty()) return;
     }
     const TPoint po = parent->ClientOffset();
@@ -146,35 +152,31 @@ TRect TWindowPainter::PaintWindow(TWinControl& w, bool present) {
   // Cleared first, so a paint that raises is not repeated for ever.
   w.Validate();
   if (dirty.IsEmpty()) return {};
-  std::vector<TRect> parts;
-  UncoveredParts(w, place.Origin, dirty, parts);
+  std::vector<TRect> parts, kept;
+  UncoveredParts(w, place.Origin, dirty, parts, kept);
   if (parts.empty()) return {};
   const TPoint co = w.ClientOffset();
   const TPoint clientOrigin = place.Origin.Offset(co.X, co.Y);
-  TBitmap* buffer = nullptr;
+  std::vector<TRect> holes;
   if (w.DoubleBuffered()) {
+    // The private buffer is painted once; only the parts that show are copied from it.
     const TSize e = w.WindowExtent();
-    buffer = &w.PaintBuffer();
-    buffer->SetSize(e.cx, e.cy);
-  }
-  std::vector<TRect> holes, pieces;
-  for (const TRect& part : parts) {
-    holes.clear();
-    CollectHoles(w, clientOrigin, part, holes);
-    if (buffer) {
-      const TSurface bs = buffer->Surface();
-      const TDeviceContext dc{
-          bs, co, part.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y})};
-      PaintOn(w, dc);
-      pieces.clear();
-      SubtractHoles(part, holes, pieces);
-      for (const TRect& r : pieces)
-        CopyRect(surface, {r.Left, r.Top}, bs,
-                 r.Offset(-std::int64_t{place.Origin.X}, -std::int64_t{place.Origin.Y}));
-    } else {
+    TBitmap& buffer = w.PaintBuffer();
+    buffer.SetSize(e.cx, e.cy);
+    const TSurface bs = buffer.Surface();
+    const std::int64_t backX = -std::int64_t{place.Origin.X}, backY = -std::int64_t{place.Origin.Y};
+    PaintOn(w, {bs, co, dirty.Offset(backX, backY)});
+    CollectHoles(w, clientOrigin, dirty, holes);
+    holes.insert(holes.end(), kept.begin(), kept.end());
+    std::vector<TRect> pieces;
+    for (const TRect& part : parts) SubtractHoles(part, holes, pieces);
+    for (const TRect& r : pieces) CopyRect(surface, {r.Left, r.Top}, bs, r.Offset(backX, backY));
+  } else {
+    for (const TRect& part : parts) {
+      holes.assign(kept.begin(), kept.end());
+      CollectHoles(w, clientOrigin, part, holes);
       THoleKeeper keep(surface, holes);
-      const TDeviceContext dc{surface, clientOrigin, part};
-      PaintOn(w, dc);
+      PaintOn(w, {surface, clientOrigin, part});
     }
   }
   if (present) backend.Present(form->WindowId(), dirty);
@@ -226,11 +228,11 @@ void TWindowPainter::PaintGraphicControl(TGraphicControl& g) {
   const TPoint at = clientOrigin.Offset(g.Left(), g.Top());
   const TRect r = IntersectRect(Bounds(at.X, at.Y, g.Width(), g.Height()), place.Visible);
   if (r.IsEmpty()) return;
-  std::vector<TRect> parts, holes;
-  UncoveredParts(*parent, place.Origin, r, parts);
+  std::vector<TRect> parts, kept, holes;
+  UncoveredParts(*parent, place.Origin, r, parts, kept);
   if (parts.empty()) return;
   for (const TRect& part : parts) {
-    holes.clear();
+    holes.assign(kept.begin(), kept.end());
     CollectHoles(*parent, clientOrigin, part, holes);
     THoleKeeper keep(surface, holes);
     const TDeviceContext dc{surface, at, part};

@@ -329,3 +329,32 @@ TEST_F(UiTest, AWindowPaintsOnlyWhatTheWindowsAboveItLeaveUncovered) {
   EXPECT_EQ(b->Paints, bPaints);
   EXPECT_EQ(c->Paints, 0);
 }
+
+TEST_F(UiTest, WindowsAboveThatCannotBeCutOutAreKeptAsTheyAre) {
+  // Forty single-pixel windows scattered over a red one would cut it into more pieces than the
+  // painter takes: those it cannot cut out must keep their pixels when the red one repaints.
+  TForm* form = MakeForm(40, 12);
+  auto* under = new TProbe(form, nullptr, "");
+  under->PaintColor = clRed;
+  under->SetParent(form);
+  under->SetBounds(0, 0, 40, 12);
+  auto isDot = [](std::int32_t x, std::int32_t y) { return x % 2 == 1 && y % 6 == 1 + x % 5; };
+  for (std::int32_t x = 0; x < 40; ++x)
+    for (std::int32_t y = 0; y < 12; ++y)
+      if (isDot(x, y)) {
+        auto* dot = new TProbe(form, nullptr, "");
+        dot->PaintColor = clLime;
+        dot->SetParent(form);
+        dot->SetBounds(x, y, 1, 1);
+      }
+  form->Show();
+  Application->ProcessMessages();
+  for (bool doubleBuffered : {false, true}) {
+    SCOPED_TRACE(doubleBuffered ? "double-buffered" : "direct");
+    under->SetDoubleBuffered(doubleBuffered);
+    under->Repaint();
+    for (std::int32_t y = 0; y < 12; ++y)
+      for (std::int32_t x = 0; x < 40; ++x)
+        EXPECT_EQ(Pixel(form, x, y), ColorToPixel(isDot(x, y) ? clLime : clRed)) << x << "," << y;
+  }
+}
