@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the form tool's render path with the real classes (the gauge, TButton
-// and the other standard controls, installed as Application->Initialize installs them): the file is
-// read as formtool reads it, the form is shown on the headless backend and painted. Fuzzing thus
+// Feeds arbitrary bytes to the form tool's render path with the real classes (the gauge and the
+// standard controls, installed as Application->Initialize installs them): the file is read as
+// formtool reads it, the form is shown on the headless backend and painted. Fuzzing thus
 // reaches the setters, the window layer, the painter, fonts and pictures. A file may fail with
 // the layer's Exception (a read error, a size refused as out of resources); a crash, a
 // sanitizer's report, a standard exception or an allocation beyond the fuzzer's memory limit is
@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* form = dynamic_cast<TForm*>(root.get());
     if (!form) return 0;
     form->Show();
+    // Painted here rather than by the loop, whose guard would turn a standard exception into an
+    // error box and so hide it from the fuzzer.
+    form->PaintPending();
     Application->ProcessMessages();
     // Reading the presented pixels makes a wrong surface size show as an out-of-bounds read.
     const TSurface s = backend->PresentedSurface(form->WindowId());

@@ -17,8 +17,9 @@ int MessageBoxWithCaption(const std::string& msg, const std::string& caption, TM
                           TMsgDlgButtons buttons);
 
 // Makes the application's error display (TApplication::ShowException) this library's error
-// box, so that an error looks the same in every program. A program calls it once, beside
-// Application->Initialize(); without it the window layer writes errors to standard error.
+// box, so that an error looks the same in every program. The controls library's installer calls
+// it, so a program that links the library gets it from Application->Initialize(); without it the
+// window layer writes errors to standard error.
 void InstallStandardDialogs();
 
 // Replaces the real dialog. An empty handler means the real dialog. Returns the handler that

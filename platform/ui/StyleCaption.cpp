@@ -1,14 +1,8 @@
 #include "StyleCaption.h"
 
-namespace {
+#include "core/Utf8.h"
 
-// The bytes of the UTF-8 character that starts at text[i]: a lead byte and the continuation
-// bytes that follow it, so that a key outside ASCII is underlined whole.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
+namespace {
 
 void DrawCaptionIn(TCanvas& canvas, TPoint at, const TRect& clip, const TAccessKeyText& caption,
                    TColor color) {
@@ -40,7 +34,8 @@ TAccessKeyText ParseAccessKey(std::string_view caption) {
       out.Text += '&';
       continue;
     }
-    const std::size_t length = CharacterLength(caption, i);
+    // The whole character, so that a key outside ASCII is underlined whole.
+    const std::size_t length = DecodeUtf8Char(caption.substr(i)).Length;
     if (out.KeyLength == 0) {
       out.KeyStart = out.Text.size();
       out.KeyLength = length;

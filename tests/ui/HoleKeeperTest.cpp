@@ -65,9 +65,11 @@ TEST(HoleKeeper, KeepsTheUnionOfTheHolesWithinTheSurfaceOnce) {
 TEST(HoleKeeper, ABudgetThatCannotTakeTheHolesRaisesBeforeAnythingIsPainted) {
   TPixels pixels;
   const TScopedPixelLimit limit(10 * 4);  // 10 pixels; the hole has 12
+  const std::int64_t before = TPixelBudget::Process().InUse();
   EXPECT_THROW(THoleKeeper(pixels.Surface(), {Rect(0, 0, 4, 3)}), EOutOfResources);
+  EXPECT_EQ(TPixelBudget::Process().InUse(), before);  // the refused reservation is not kept
   EXPECT_NO_THROW(THoleKeeper(pixels.Surface(), {Rect(0, 0, 5, 2), Rect(0, 0, 2, 2)}));
-  EXPECT_EQ(pixels.Data, TPixels().Data);
+  EXPECT_EQ(TPixelBudget::Process().InUse(), before);
 }
 
 TEST(HoleKeeper, SubtractingLeavesExactlyThePixelsOutsideEveryHole) {

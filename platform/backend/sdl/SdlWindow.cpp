@@ -13,12 +13,19 @@ TSurface TSdlWindow::Surface() {
     FSurface = {};
     return FSurface;
   }
-  const std::int64_t bytes = std::int64_t{FSdlSurface->w} * FSdlSurface->h * 4;
+  // XRGB8888 is the layer's own layout; a surface that needs locking or has another layout gets
+  // a shadow buffer instead, and then the window holds two copies of its pixels.
+  const std::uint32_t format = FSdlSurface->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(FSdlSurface) &&
+                      FSdlSurface->pitch % 4 == 0;
+  const int copies = direct ? 1 : 2;
+  const std::int64_t bytes = std::int64_t{FSdlSurface->w} * FSdlSurface->h * 4 * copies;
   if (FReserved.Bytes() != bytes) {
     // SDL has already let the old surface go, so its bytes are given back first.
     FReserved.Reset();
     try {
-      FReserved = TPixelBudget::Process().Reserve(FSdlSurface->w, FSdlSurface->h, "a window");
+      FReserved =
+          TPixelBudget::Process().Reserve(FSdlSurface->w, FSdlSurface->h, "a window", copies);
     } catch (...) {
       FSdlSurface = nullptr;
       FShadow = {};
@@ -26,11 +33,6 @@ TSurface TSdlWindow::Surface() {
       throw;
     }
   }
-  // XRGB8888 is the layer's own layout; a surface that needs locking or has another layout gets
-  // a shadow buffer instead.
-  const std::uint32_t format = FSdlSurface->format->format;
-  const bool direct = format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(FSdlSurface) &&
-                      FSdlSurface->pitch % 4 == 0;
   if (direct) {
     FShadow = {};
     FSurface = {static_cast<std::uint32_t*>(FSdlSurface->pixels), FSdlSurface->w, FSdlSurface->h,

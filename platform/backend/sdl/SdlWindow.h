@@ -41,6 +41,6 @@ class TSdlWindow {
   std::vector<std::uint32_t> FShadow;
   std::uint32_t FShadowFormat = 0;  // the SDL layout the shadow was made for
   TSurface FSurface;
-  // The pixels of the window's surface, SDL's or the shadow, as the process's budget counts them.
+  // The window's pixels as the process's budget counts them: SDL's surface, and the shadow too
   TPixelBudget::TReservation FReserved;
 };
