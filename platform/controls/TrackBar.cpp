@@ -11,25 +11,24 @@
 
 PUBLISH_CLASS(
     TTrackBar, TCustomControl,
-    PROPERTIES(
-        InheritedProps<Self, ipEnabled, ipTabOrder, ipTabStop, ipVisible>(),
-        // Max and Min come before Position, so that a stored position is applied to the
-        // stored range and not clamped into the default one.
-        Prop<&Self::Frequency, &Self::SetFrequency>("Frequency", kDefaultFrequency),
-        Prop<&Self::LineSize, &Self::SetLineSize>("LineSize", kDefaultLineSize),
-        Prop<&Self::Max, &Self::SetMax>("Max", kDefaultMax),
-        Prop<&Self::Min, &Self::SetMin>("Min", kDefaultMin),
-        Prop<&Self::Orientation, &Self::SetOrientation>("Orientation", kDefaultOrientation),
-        Prop<&Self::PageSize, &Self::SetPageSize>("PageSize", kDefaultPageSize),
-        Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
-        Prop<&Self::SelEnd, &Self::SetSelEnd>("SelEnd", kDefaultSelEnd),
-        Prop<&Self::SelStart, &Self::SetSelStart>("SelStart", kDefaultSelStart),
-        Prop<&Self::SliderVisible, &Self::SetSliderVisible>("SliderVisible",
-                                                             kDefaultSliderVisible),
-        Prop<&Self::ThumbLength, &Self::SetThumbLength>("ThumbLength", kDefaultThumbLength),
-        Prop<&Self::TickMarks, &Self::SetTickMarks>("TickMarks", kDefaultTickMarks),
-        Prop<&Self::TickStyle, &Self::SetTickStyle>("TickStyle", kDefaultTickStyle),
-        EventProp<&Self::OnChange>("OnChange")))
+    PROPERTIES(InheritedProps<Self, ipEnabled, ipTabOrder, ipTabStop, ipVisible>(),
+               // Max and Min come before Position, so that a stored position is applied to the
+               // stored range and not clamped into the default one.
+               Prop<&Self::Frequency, &Self::SetFrequency>("Frequency", kDefaultFrequency),
+               Prop<&Self::LineSize, &Self::SetLineSize>("LineSize", kDefaultLineSize),
+               Prop<&Self::Max, &Self::SetMax>("Max", kDefaultMax),
+               Prop<&Self::Min, &Self::SetMin>("Min", kDefaultMin),
+               Prop<&Self::Orientation, &Self::SetOrientation>("Orientation", kDefaultOrientation),
+               Prop<&Self::PageSize, &Self::SetPageSize>("PageSize", kDefaultPageSize),
+               Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
+               Prop<&Self::SelEnd, &Self::SetSelEnd>("SelEnd", kDefaultSelEnd),
+               Prop<&Self::SelStart, &Self::SetSelStart>("SelStart", kDefaultSelStart),
+               Prop<&Self::SliderVisible, &Self::SetSliderVisible>("SliderVisible",
+                                                                   kDefaultSliderVisible),
+               Prop<&Self::ThumbLength, &Self::SetThumbLength>("ThumbLength", kDefaultThumbLength),
+               Prop<&Self::TickMarks, &Self::SetTickMarks>("TickMarks", kDefaultTickMarks),
+               Prop<&Self::TickStyle, &Self::SetTickStyle>("TickStyle", kDefaultTickStyle),
+               EventProp<&Self::OnChange>("OnChange")))
 
 namespace {
 
@@ -181,16 +180,15 @@ TTrackBarLayout TTrackBar::Layout() const {
 
   // The channel runs through the middle of the thumb's flat body, leaving out its point.
   const std::int32_t point = l.Shape == tsBoth ? 0 : (thumbAlong - 1) / 2;
-  const std::int32_t bodyTop = (l.Shape == tsPointUp || l.Shape == tsPointLeft) ? thumbTop + point
-                                                                               : thumbTop;
+  const std::int32_t bodyTop =
+      (l.Shape == tsPointUp || l.Shape == tsPointLeft) ? thumbTop + point : thumbTop;
   const std::int32_t channelTop = bodyTop + (FThumbLength - point - kChannelBreadth) / 2;
   const std::int32_t start = l.Metrics.Start, end = start + l.Metrics.Length;
   l.Channel = AxisRect(vertical, start, end, channelTop, channelTop + kChannelBreadth);
 
   const std::int32_t at = TrackThumbPosition(l.Metrics, FPosition);
   l.Thumb = AxisRect(vertical, at, at + thumbAlong, thumbTop, thumbBottom);
-  if (before)
-    l.TicksBefore = AxisRect(vertical, start, end, thumbTop - band, thumbTop - kTickGap);
+  if (before) l.TicksBefore = AxisRect(vertical, start, end, thumbTop - band, thumbTop - kTickGap);
   if (after)
     l.TicksAfter = AxisRect(vertical, start, end, thumbBottom + kTickGap, thumbBottom + band);
   return l;
@@ -240,8 +238,8 @@ void TTrackBar::Paint() {
     const TRect groove = InsetRect(l.Channel, 2);
     const std::int32_t a = TrackTickPosition(l.Metrics, FSelStart);
     const std::int32_t b = TrackTickPosition(l.Metrics, FSelEnd) + 1;
-    const TRect sel = vertical ? TRect{groove.Left, a, groove.Right, b}
-                               : TRect{a, groove.Top, b, groove.Bottom};
+    const TRect sel =
+        vertical ? TRect{groove.Left, a, groove.Right, b} : TRect{a, groove.Top, b, groove.Bottom};
     TStyleToolSaver saver(canvas);
     FillSolid(canvas, IntersectRect(sel, groove), clHighlight);
   }
@@ -252,12 +250,12 @@ void TTrackBar::Paint() {
     if (!l.TicksAfter.IsEmpty()) DrawTickMarks(canvas, l.TicksAfter, FTickScratch, vertical);
   }
   if (FSliderVisible) {
-    const TStyleState state = !Enabled() ? ssDisabled
+    const TStyleState state = !Enabled()                ? ssDisabled
                               : FTracking == tkDragging ? ssPressed
                                                         : ssNormal;
     DrawTrackThumb(canvas, l.Thumb, l.Shape, state);
   }
-  if (Focused()) DrawFocusRect(canvas, ClientRect());
+  if (Focused() && Enabled()) DrawFocusRect(canvas, ClientRect());
 }
 
 void TTrackBar::Scroll(std::int32_t value) {
@@ -309,8 +307,7 @@ void TTrackBar::KeyUp(std::uint16_t& key, TShiftState shift) {
   Scroll(FPosition);
 }
 
-void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x,
-                          std::int32_t y) {
+void TTrackBar::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
   if (button != mbLeft || FTracking != tkNone) return;
   const TTrackBarLayout l = Layout();
   const std::int32_t p = Along(x, y);
