@@ -282,3 +282,14 @@ TEST_F(TrackBarTest, AVerticalBarRunsFromMinAtTheTop) {
   EXPECT_EQ(thumb.Width(), 20);
   EXPECT_EQ(thumb.Top + 5, CentreOf(f.Bar, 3));
 }
+
+TEST_F(TrackBarTest, AScaledFormScalesTheThumbWithTheBar) {
+  TBarForm f = MakeBar(60, 24, 10, 0);
+  f.Form->ChangeScale(26, 13);
+  EXPECT_EQ(f.Bar->Width(), 120);
+  EXPECT_EQ(f.Bar->ThumbLength(), 40);
+  const TRect thumb = f.Bar->Layout().Thumb;
+  EXPECT_EQ(thumb.Height(), 40);
+  EXPECT_EQ(thumb.Width(), 21);
+  EXPECT_LE(thumb.Bottom, f.Bar->Height());
+}
