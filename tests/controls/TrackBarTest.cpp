@@ -293,3 +293,82 @@ TEST_F(TrackBarTest, AScaledFormScalesTheThumbWithTheBar) {
   EXPECT_EQ(thumb.Width(), 21);
   EXPECT_LE(thumb.Bottom, f.Bar->Height());
 }
+
+TEST_F(TrackBarTest, TickStyleAndTickMarksChooseWhichMarksShowAndWhere) {
+  struct TBand {
+    std::int32_t First, Last;  // rows
+  };
+  struct Case {
+    const char* name;
+    TTickStyle style;
+    TTickMark marks;
+    std::int32_t frequency;
+    std::vector<std::int32_t> manual;  // SetTick values
+    std::vector<TBand> bands;          // the rows of the marks, three below or above the thumb
+    std::vector<std::int32_t> values;  // the values that carry a mark
+  };
+  const Case cases[] = {
+      {"automatic, every third value, below",
+       tsAuto,
+       tmBottomRight,
+       3,
+       {},
+       {{26, 28}},
+       {0, 3, 6, 9, 10}},
+      {"automatic above", tsAuto, tmTopLeft, 5, {}, {{4, 6}}, {0, 5, 10}},
+      {"automatic on both sides", tsAuto, tmBoth, 5, {}, {{1, 3}, {28, 30}}, {0, 5, 10}},
+      {"manual: the ends and the set values",
+       tsManual,
+       tmBottomRight,
+       1,
+       {7, 3, 3, 12},
+       {{26, 28}},
+       {0, 3, 7, 10}},
+      {"no marks", tsNone, tmBoth, 1, {}, {{1, 3}, {28, 30}}, {}},
+  };
+  // The columns of one row that hold a mark's colour, leaving out the outermost ones where
+  // the focus cue dots the edge.
+  const auto markColumns = [this](TForm* form, std::int32_t y) {
+    std::vector<std::int32_t> xs;
+    for (std::int32_t x = 1; x < 106; ++x)
+      if (Pixel(form, x, y) == Px(clBtnText)) xs.push_back(x);
+    return xs;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBarForm f = MakeBar(107, 33, 10, 0);  // eight pixels a value
+    f.Bar->SetTickStyle(c.style);
+    f.Bar->SetTickMarks(c.marks);
+    f.Bar->SetFrequency(c.frequency);
+    for (const std::int32_t v : c.manual) f.Bar->SetTick(v);
+    Application->ProcessMessages();
+    std::vector<std::int32_t> expected;
+    for (const std::int32_t v : c.values) expected.push_back(CentreOf(f.Bar, v));
+    for (const TBand& band : c.bands) {
+      for (std::int32_t y = band.First; y <= band.Last; ++y)
+        EXPECT_EQ(markColumns(f.Form, y), expected) << "row " << y;
+      // The rows beyond a band are clear, but for the edge rows that the focus cue dots.
+      for (const std::int32_t y : {band.First - 1, band.Last + 1})
+        if (y > 0 && y < 32) {
+          EXPECT_EQ(markColumns(f.Form, y), std::vector<std::int32_t>{});
+        }
+    }
+    delete f.Form;
+  }
+}
+
+TEST_F(TrackBarTest, ASelectionFillsTheGrooveBetweenItsEndsOnlyWhenNotEmpty) {
+  TBarForm f = MakeBar(107, 33, 10, 10);
+  // The channel is rows 8 to 13 with its groove in rows 10 and 11.
+  const auto groove = [&](std::int32_t x) { return Pixel(f.Form, x, 10); };
+  f.Bar->SetSelStart(2);
+  f.Bar->SetSelEnd(5);
+  Application->ProcessMessages();
+  EXPECT_EQ(groove(CentreOf(f.Bar, 2) - 1), Px(clWindow));
+  EXPECT_EQ(groove(CentreOf(f.Bar, 2)), Px(clHighlight));
+  EXPECT_EQ(groove(CentreOf(f.Bar, 5)), Px(clHighlight));
+  EXPECT_EQ(groove(CentreOf(f.Bar, 5) + 1), Px(clWindow));
+  f.Bar->SetSelEnd(2);
+  Application->ProcessMessages();
+  for (std::int32_t x = 0; x < 107; ++x) EXPECT_NE(groove(x), Px(clHighlight)) << x;
+}
