@@ -372,3 +372,61 @@ TEST_F(TrackBarTest, ASelectionFillsTheGrooveBetweenItsEndsOnlyWhenNotEmpty) {
   Application->ProcessMessages();
   for (std::int32_t x = 0; x < 107; ++x) EXPECT_NE(groove(x), Px(clHighlight)) << x;
 }
+
+TEST_F(TrackBarTest, AnOnChangeHandlerMayDestroyTheForm) {
+  enum TGesture { gKey, gPage, gRepeat, gDragMove, gDragEnd, gWheel, gCode };
+  struct Case {
+    const char* name;
+    TGesture gesture;
+  };
+  const Case cases[] = {{"a key", gKey},
+                        {"a page step", gPage},
+                        {"a repeat", gRepeat},
+                        {"a drag step", gDragMove},
+                        {"a drag's end", gDragEnd},
+                        {"a wheel notch", gWheel},
+                        {"Position from code", gCode}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBarForm f = MakeBar(107, 24, 10, 0);
+    // The repeat's report is the second of its press; every other gesture's the first.
+    int reports = 0;
+    const int fatal = c.gesture == gRepeat ? 2 : 1;
+    f.Bar->OnChange = TNotifyEvent([&, form = f.Form](TObject*) {
+      if (++reports == fatal) delete form;
+    });
+    const TPoint thumb{CentreOf(f.Bar, 0), 10}, far{CentreOf(f.Bar, 9), 10};
+    switch (c.gesture) {
+      case gKey:
+        Backend->InjectKey(vk::Right);
+        break;
+      case gPage:
+      case gRepeat:
+        Mouse(TBackendEventKind::MouseDown, far);
+        if (c.gesture == gRepeat) Wait(TTrackBar::kRepeatDelayMs);
+        break;
+      case gDragMove:
+        Mouse(TBackendEventKind::MouseDown, thumb);
+        Mouse(TBackendEventKind::MouseMove, far);
+        break;
+      case gDragEnd:
+        Mouse(TBackendEventKind::MouseDown, thumb);
+        Mouse(TBackendEventKind::MouseUp, thumb);
+        break;
+      case gWheel:
+        Mouse(TBackendEventKind::MouseWheel, thumb, -1);
+        break;
+      case gCode:
+        f.Bar->SetPosition(4);
+        break;
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(reports, fatal);
+    EXPECT_TRUE(Application->Forms().empty());
+    EXPECT_EQ(Backend->ActiveTimerCount(), 0);
+    // A release after the form went reaches nothing.
+    Mouse(TBackendEventKind::MouseUp, far);
+    Wait(TTrackBar::kRepeatIntervalMs);
+    EXPECT_EQ(reports, fatal);
+  }
+}
