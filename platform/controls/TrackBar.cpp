@@ -93,7 +93,7 @@ void TTrackBar::SetFrequency(std::int32_t v) {
 }
 
 void TTrackBar::SetThumbLength(std::int32_t v) {
-  v = std::max(v, 0);
+  v = std::clamp(v, 0, kMaxThumbLength);
   if (v == FThumbLength) return;
   FThumbLength = v;
   Invalidate();
@@ -142,7 +142,7 @@ void TTrackBar::ClearTicks() {
 void TTrackBar::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
   // The thumb is a size like any other, so a scaled bar keeps its proportions.
   if (multiplier != divisor && divisor != 0)
-    FThumbLength = std::max(MulDiv(FThumbLength, multiplier, divisor), 0);
+    FThumbLength = std::clamp(MulDiv(FThumbLength, multiplier, divisor), 0, kMaxThumbLength);
   TCustomControl::ChangeScale(multiplier, divisor);
 }
 
@@ -356,7 +356,8 @@ void TTrackBar::MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {
   if (FTracking == tkPaging) {
     FPointer = p;
   } else if (FTracking == tkDragging) {
-    const std::int32_t v = TrackValueFromPoint(Layout().Metrics, p - FGrabOffset);
+    const std::int32_t v =
+        TrackValueFromPoint(Layout().Metrics, ClampToInt32(std::int64_t{p} - FGrabOffset));
     if (v != FPosition) Scroll(v);
   }
 }

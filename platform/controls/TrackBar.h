@@ -44,6 +44,7 @@ class TTrackBar : public TCustomControl {
   static constexpr std::int32_t kDefaultLineSize = 1;
   static constexpr std::int32_t kDefaultPageSize = 2;
   static constexpr std::int32_t kDefaultThumbLength = 20;
+  static constexpr std::int32_t kMaxThumbLength = 0xFFFF;
   static constexpr std::int32_t kDefaultSelStart = 0;
   static constexpr std::int32_t kDefaultSelEnd = 0;
   static constexpr bool kDefaultSliderVisible = true;
@@ -73,7 +74,8 @@ class TTrackBar : public TCustomControl {
   void SetLineSize(std::int32_t v) { FLineSize = v; }
   std::int32_t PageSize() const { return FPageSize; }
   void SetPageSize(std::int32_t v) { FPageSize = v; }
-  // The thumb's extent across the axis; along it the thumb is half as long, plus one.
+  // The thumb's extent across the axis, 0 to kMaxThumbLength (a longer one is cut to it, which
+  // keeps every sum of the layout within range); along the axis it is half as long, plus one.
   std::int32_t ThumbLength() const { return FThumbLength; }
   void SetThumbLength(std::int32_t v);
   std::int32_t SelStart() const { return FSelStart; }

@@ -430,3 +430,28 @@ TEST_F(TrackBarTest, AnOnChangeHandlerMayDestroyTheForm) {
     EXPECT_EQ(reports, fatal);
   }
 }
+
+TEST_F(TrackBarTest, TheWidestRangeAndStepsStayWithinRange) {
+  constexpr std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+  TBarForm f = MakeBar(60, 24, 10, 0);
+  f.Bar->SetMin(lo);
+  f.Bar->SetMax(hi);
+  f.Bar->SetLineSize(hi);
+  f.Bar->SetPageSize(hi);
+  f.Bar->SetThumbLength(hi);
+  EXPECT_EQ(f.Bar->ThumbLength(), TTrackBar::kMaxThumbLength);
+  f.Bar->SetThumbLength(20);
+  Application->ProcessMessages();  // a mark at every pixel: the values outnumber them
+  Reported.clear();
+  Backend->InjectKey(vk::Home);
+  Backend->InjectKey(vk::Next);
+  Backend->InjectKey(vk::Next);
+  Backend->InjectKey(vk::Prior);
+  Mouse(TBackendEventKind::MouseWheel, {20, 10}, -3);
+  Backend->InjectKey(vk::End);
+  Application->ProcessMessages();
+  EXPECT_EQ(Reported, (TPositions{lo, lo, -1, -1, hi - 1, hi - 1, -1, -1, hi, hi}));
+  const std::vector<std::int32_t> ticks = f.Bar->TickPositions();
+  ASSERT_FALSE(ticks.empty());
+  EXPECT_EQ(ticks.size(), static_cast<std::size_t>(ticks.back() - ticks.front() + 1));
+}
