@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/Button.h"
+#include "controls/TrackBar.h"
 #include "graphics/Brush.h"
 #include "graphics/Font.h"
 #include "graphics/Pen.h"
@@ -71,6 +72,7 @@ TEST(Published, ANewObjectHoldsTheStorageDefaultOfEveryPropertyThatHasOne) {
   };
   Row rows[] = {{"TButton", std::make_unique<TButton>(nullptr)},
                 {"TForm", std::make_unique<TForm>(nullptr)},
+                {"TTrackBar", std::make_unique<TTrackBar>(nullptr)},
                 {"TTimer", std::make_unique<TTimer>(nullptr)},
                 {"TDerived", std::make_unique<TDerived>(nullptr)},
                 {"TFont", std::make_unique<TFont>()},
