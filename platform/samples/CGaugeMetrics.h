@@ -1,0 +1,31 @@
+#pragma once
+
+// The value-to-pixel rules of the stock gauge, as pure functions so that each can be checked
+// alone and the paint only applies them.
+
+#include <cstdint>
+
+// (progress - minimum) * 100 / (maximum - minimum), truncated toward zero, in 64 bits so that
+// no range overflows. An empty range (maximum equal to minimum) shows 0.
+std::int32_t CGaugePercent(std::int32_t progress, std::int32_t minimum, std::int32_t maximum);
+
+// The filled part of a bar's inner extent: extent * percent / 100, truncated, within 0 .. extent.
+std::int32_t CGaugeFill(std::int32_t extent, std::int32_t percent);
+
+// Whether the pixel (x, y) of a w x h picture takes the fore colour in the pie: its centre lies
+// inside the ellipse inscribed in the picture and either on the ellipse's one-pixel outline or
+// within the sector that starts at twelve o'clock and turns clockwise by percent of a full turn.
+bool CGaugePieCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
+                     std::int32_t y);
+
+// Whether the pixel (x, y) of a w x h picture takes the fore colour in the needle dial: the
+// upper half of the ellipse centred on the middle of the bottom edge (radii w / 2 and h) has a
+// one-pixel outline, and the needle runs from that centre to the outline, pointing left at 0 %,
+// up at 50 % and right at 100 %; a pixel belongs to it when its centre lies within half a pixel
+// of the needle's line.
+bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
+                        std::int32_t y);
+
+// The inverted text: the picture's pixel mixed with its inverse by the text's coverage (0 keeps
+// the picture, 255 gives its exact inverse), channel by channel, rounded to nearest.
+std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage);
