@@ -64,7 +64,7 @@ bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, st
   const double along = std::clamp((dx * tx + dy * ty) / length2, 0.0, 1.0);
   const double ex = dx - along * tx;
   const double ey = dy - along * ty;
-  return ex * ex + ey * ey <= 0.25;
+  return ex * ex + ey * ey <= 0.75 * 0.75;
 }
 
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage) {

@@ -21,8 +21,10 @@ bool CGaugePieCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::
 // Whether the pixel (x, y) of a w x h picture takes the fore colour in the needle dial: the
 // upper half of the ellipse centred on the middle of the bottom edge (radii w / 2 and h) has a
 // one-pixel outline, and the needle runs from that centre to the outline, pointing left at 0 %,
-// up at 50 % and right at 100 %; a pixel belongs to it when its centre lies within half a pixel
-// of the needle's line.
+// up at 50 % and right at 100 %; a pixel belongs to it when its centre lies within three
+// quarters of a pixel of the needle's line, so that a needle running between two rows of pixel
+// centres (as the upright one at 50 % does on a dial of even width) takes both rather than
+// neither.
 bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
                         std::int32_t y);
 
