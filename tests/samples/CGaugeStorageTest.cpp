@@ -87,3 +87,28 @@ TEST_F(CGaugeTest, ARangeAboveTheDefaultOneReadsBack) {
   EXPECT_EQ(gauge->MaxValue(), 300);
   EXPECT_EQ(gauge->PercentDone(), 50);
 }
+
+// The demo's stock gauge loaded where the form's text is 16 pixels high rather than 13: its
+// bounds and its own font scale by 16 / 13 with the form.
+TEST_F(CGaugeTest, ScalesWithTheFormAndKeepsItsOwnFontInStep) {
+  TForm loaded(nullptr);
+  ReadComponent(
+      "TForm Form1 {\n"
+      "  PixelsPerInch = 96\n"
+      "  TextHeight = 13\n"
+      "  TCGauge CGauge1 {\n"
+      "    Left = 24\n"
+      "    Top = 104\n"
+      "    Width = 401\n"
+      "    Height = 50\n"
+      "    Font.Height = -27\n"
+      "    ParentFont = False\n"
+      "  }\n"
+      "}\n",
+      loaded);
+  loaded.ScaleToResolution(120);
+  auto* gauge = dynamic_cast<TCGauge*>(loaded.FindComponent("CGauge1"));
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->BoundsRect(), Rect(30, 128, 523, 190));
+  EXPECT_EQ(gauge->Font()->Height(), -33);
+}
