@@ -127,11 +127,12 @@ void TCGauge::PaintPicture(const TRect& inner, std::int32_t percent) {
 void TCGauge::PaintShape(const TRect& inner, std::int32_t percent, std::uint32_t fore) {
   const std::int32_t w = inner.Width();
   const std::int32_t h = inner.Height();
-  const auto covers = FKind == gkPie ? CGaugePieCovers : CGaugeNeedleCovers;
+  const TCGaugeShape shape(FKind == gkPie ? TCGaugeShape::skPie : TCGaugeShape::skNeedle, w, h,
+                           percent);
   for (std::int32_t y = 0; y < h; ++y) {
     std::uint32_t* row = FPicture->ScanLine(inner.Top + y) + inner.Left;
     for (std::int32_t x = 0; x < w; ++x)
-      if (covers(w, h, percent, x, y)) row[x] = fore;
+      if (shape.Covers(x, y)) row[x] = fore;
   }
 }
 

@@ -30,41 +30,74 @@ bool OnOutline(double dx, double dy, double rx, double ry) {
   return EllipseDistance(dx, dy, rx, ry) <= 1 && EllipseDistance(dx, dy, rx - 1, ry - 1) > 1;
 }
 
+// A pseudo-angle: a number that grows with the clockwise angle from twelve o'clock (y grows
+// downwards) as that angle does, 0 at twelve, 1 at three, 2 at six, 3 at nine, towards 4, so that
+// two directions compare by their angles without any trigonometry.
+double PseudoAngle(double dx, double dy) {
+  const double u = dx;
+  const double v = -dy;
+  if (u >= 0 && v > 0) return u / (u + v);
+  if (u > 0 && v <= 0) return 1 + -v / (u - v);
+  if (u <= 0 && v < 0) return 2 + -u / (-u - v);
+  if (u < 0 && v >= 0) return 3 + v / (v - u);
+  return 0;  // the centre itself
+}
+
 }  // namespace
+
+TCGaugeShape::TCGaugeShape(TKind kind, std::int32_t w, std::int32_t h, std::int32_t percent)
+    : FKind(kind), FPercent(std::clamp(percent, 0, 100)) {
+  if (kind == skPie) {
+    FRx = w / 2.0;
+    FRy = h / 2.0;
+    FCx = FRx;
+    FCy = FRy;
+    const double turn = 2 * std::numbers::pi * FPercent / 100.0;
+    FTurn = PseudoAngle(std::sin(turn), -std::cos(turn));
+  } else {
+    FRx = w / 2.0;
+    FRy = h;
+    FCx = FRx;
+    FCy = h;
+    // The needle's tip on the ellipse, from the left end through the top to the right end.
+    const double turn = std::numbers::pi * FPercent / 100.0;
+    FTx = -std::cos(turn) * FRx;
+    FTy = -std::sin(turn) * FRy;
+  }
+}
+
+bool TCGaugeShape::Covers(std::int32_t x, std::int32_t y) const {
+  const double dx = x + 0.5 - FCx;
+  const double dy = y + 0.5 - FCy;
+  if (EllipseDistance(dx, dy, FRx, FRy) > 1) return false;
+  if (FKind == skNeedle && dy > 0) return false;
+  if (OnOutline(dx, dy, FRx, FRy)) return true;
+  return FKind == skPie ? PieCovers(dx, dy) : NeedleCovers(dx, dy);
+}
+
+bool TCGaugeShape::PieCovers(double dx, double dy) const {
+  if (FPercent >= 100) return true;
+  if (FPercent <= 0) return false;
+  return PseudoAngle(dx, dy) < FTurn;
+}
+
+bool TCGaugeShape::NeedleCovers(double dx, double dy) const {
+  const double length2 = FTx * FTx + FTy * FTy;
+  if (length2 <= 0) return false;
+  const double along = std::clamp((dx * FTx + dy * FTy) / length2, 0.0, 1.0);
+  const double ex = dx - along * FTx;
+  const double ey = dy - along * FTy;
+  return ex * ex + ey * ey <= 0.75 * 0.75;
+}
 
 bool CGaugePieCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
                      std::int32_t y) {
-  const double rx = w / 2.0;
-  const double ry = h / 2.0;
-  const double dx = x + 0.5 - rx;
-  const double dy = y + 0.5 - ry;
-  if (EllipseDistance(dx, dy, rx, ry) > 1) return false;
-  if (OnOutline(dx, dy, rx, ry) || percent >= 100) return true;
-  if (percent <= 0) return false;
-  // Clockwise from twelve o'clock, with y growing downwards: 0 .. 2 pi.
-  double angle = std::atan2(dx, -dy);
-  if (angle < 0) angle += 2 * std::numbers::pi;
-  return angle < 2 * std::numbers::pi * percent / 100.0;
+  return TCGaugeShape(TCGaugeShape::skPie, w, h, percent).Covers(x, y);
 }
 
 bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
                         std::int32_t y) {
-  const double rx = w / 2.0;
-  const double ry = h;
-  const double dx = x + 0.5 - rx;
-  const double dy = y + 0.5 - h;
-  if (dy > 0 || EllipseDistance(dx, dy, rx, ry) > 1) return false;
-  if (OnOutline(dx, dy, rx, ry)) return true;
-  const double turn = std::numbers::pi * std::clamp(percent, 0, 100) / 100.0;
-  // The needle's tip on the ellipse, from the left end through the top to the right end.
-  const double tx = -std::cos(turn) * rx;
-  const double ty = -std::sin(turn) * ry;
-  const double length2 = tx * tx + ty * ty;
-  if (length2 <= 0) return false;
-  const double along = std::clamp((dx * tx + dy * ty) / length2, 0.0, 1.0);
-  const double ex = dx - along * tx;
-  const double ey = dy - along * ty;
-  return ex * ex + ey * ey <= 0.75 * 0.75;
+  return TCGaugeShape(TCGaugeShape::skNeedle, w, h, percent).Covers(x, y);
 }
 
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage) {

@@ -28,6 +28,26 @@ bool CGaugePieCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::
 bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, std::int32_t x,
                         std::int32_t y);
 
+// The two rules above for one picture size and percentage, with what all pixels share worked
+// out once, so that a paint decides each pixel with a few multiplications and no trigonometry.
+class TCGaugeShape {
+ public:
+  enum TKind { skPie, skNeedle };
+  TCGaugeShape(TKind kind, std::int32_t w, std::int32_t h, std::int32_t percent);
+  bool Covers(std::int32_t x, std::int32_t y) const;
+
+ private:
+  bool PieCovers(double dx, double dy) const;
+  bool NeedleCovers(double dx, double dy) const;
+
+  TKind FKind;
+  std::int32_t FPercent;
+  double FRx, FRy;          // the ellipse's radii
+  double FCx, FCy;          // its centre
+  double FTurn = 0;         // the pie's sector as a pseudo-angle (see CGaugeMetrics.cpp), 0 .. 4
+  double FTx = 0, FTy = 0;  // the needle's tip, from the centre
+};
+
 // The inverted text: the picture's pixel mixed with its inverse by the text's coverage (0 keeps
 // the picture, 255 gives its exact inverse), channel by channel, rounded to nearest.
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage);

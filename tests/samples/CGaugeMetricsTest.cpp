@@ -62,11 +62,11 @@ TEST(CGaugeMetrics, PieCoversTheSectorFromTwelveOClockClockwise) {
       {75, 10, 10, false, "top left, past three quarters"},
       {100, 10, 10, true, "top left, the whole turn"},
       {0, 28, 10, false, "nothing at 0"},
-      // Pixels beside the sector's edges, whose centres lie less than 0.15 radians from it.
-      {25, 30, 18, true, "just above three o'clock at a quarter"},
-      {25, 30, 21, false, "just below it"},
-      {75, 9, 21, true, "just below nine o'clock at three quarters"},
-      {75, 9, 18, false, "just above it"},
+      // The pixels whose centres lie half a pixel above and below the sector's edges.
+      {25, 30, 19, true, "just above three o'clock at a quarter"},
+      {25, 30, 20, false, "just below it"},
+      {75, 9, 20, true, "just below nine o'clock at three quarters"},
+      {75, 9, 19, false, "just above it"},
       {1, 20, 5, true, "1 % covers the column right of twelve o'clock"},
       {1, 19, 5, false, "not the one left of it"},
       {0, 20, 0, true, "the outline's top"},
