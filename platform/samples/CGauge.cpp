@@ -7,6 +7,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "ui/InheritedProps.h"
+#include "ui/StyleFrames.h"
 
 PUBLISH_CLASS(
     TCGauge, TGraphicControl,
@@ -85,8 +86,8 @@ void TCGauge::Paint() {
   TCanvas& picture = *FPicture->Canvas();
   TRect inner = Rect(0, 0, w, h);
   if (FBorderStyle == bsSingle) {
-    picture.Brush()->SetColor(clBlack);
-    picture.FrameRect(inner);
+    // The single border is flat: one ring that is black on every side.
+    DrawFrameRing(picture, inner, clBlack, clBlack);
     inner = Rect(1, 1, w - 1, h - 1);
   }
   if (!inner.IsEmpty()) {

@@ -42,6 +42,9 @@ TEST_F(CGaugeTest, BarsFillTheirShareOfTheInnerArea) {
        Rows({"KKKKKK", "K....K", "KKKKKK"})},
       {"disabled, the fill is greyed", 6, 2, gkHorizontalBar, bsNone, 50, false,
        Rows({"SSS...", "SSS..."})},
+      {"too small for an inner area: the border alone", 2, 2, gkHorizontalBar, bsSingle, 100, true,
+       Rows({"KK", "KK"})},
+      {"one pixel wide", 1, 3, gkVerticalBar, bsSingle, 100, true, Rows({"K", "K", "K"})},
   };
   for (const TCase& c : cases) {
     TCGauge* gauge = MakeGauge(c.W, c.H);
