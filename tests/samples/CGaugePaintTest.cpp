@@ -148,3 +148,27 @@ TEST_F(CGaugeTest, TheTextIsTheInverseOfThePictureBeneath) {
   // Centred: the ink leaves about as much room on the left as on the right.
   EXPECT_LE(std::abs(left - (39 - right)), 3) << left << " .. " << right;
 }
+
+// Painted with its form rather than on its own: a double-buffered form draws the gauge into its
+// off-screen picture with the rest of its client area (the black bar fills three of six
+// columns beside the navy form).
+TEST_F(CGaugeTest, ADoubleBufferedFormPaintsItInItsPicture) {
+  Form = MakeForm(10, 4);
+  Form->SetDoubleBuffered(true);
+  Form->SetColor(clNavy);
+  auto* gauge = new TCGauge(Form);
+  gauge->SetParent(Form);
+  gauge->SetBounds(1, 0, 8, 4);
+  gauge->SetShowText(false);
+  gauge->SetProgress(50);
+  Form->Show();
+  std::string shown;
+  for (std::int32_t y = 0; y < 4; ++y) {
+    if (y) shown += '\n';
+    for (std::int32_t x = 0; x < 10; ++x) {
+      const auto it = kLegend.find(Pixel(Form, x, y));
+      shown += it == kLegend.end() ? '?' : it->second;
+    }
+  }
+  EXPECT_EQ(shown, Rows({"NKKKKKKKKN", "NKKKK...KN", "NKKKK...KN", "NKKKKKKKKN"}));
+}
