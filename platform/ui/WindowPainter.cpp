@@ -96,15 +96,27 @@ void UncoveredParts(const TWinControl& w, TPoint origin, const TRect& area,
     int at = parent->ControlCount() - 1;
     while (at >= 0 && parent->Controls(at) != c) --at;
     for (int i = at + 1; i < parent->ControlCount(); ++i) {
-      auto* above = dynamic_cast<TWinControl*>(parent->Controls(i));
-      if (!above || !above->Visible() || !above->HandleAllocated()) continue;
-      const TRect r = above->BoundsRect().Offset(parentClient.X, parentClient.Y);
+      // The rectangle first: most siblings of a form with many of them miss what is left, and
+      // that test is far cheaper than the cast.
+      TControl* sibling = parent->Controls(i);
+      if (!sibling->Visible()) continue;
+      const TRect r = sibling->BoundsRect().Offset(parentClient.X, parentClient.Y);
+      if (std::none_of(parts.begin(), parts.end(),
+                       [&](const TRect& p) { return !IntersectRect(p, r).IsEmpty(); }))
+        continue;
+      auto* above = dynamic_cast<TWinControl*>(sibling);
+      if (!above || !above->HandleAllocated()) continue;
       if (!CutOut(parts, r, scratch)) kept.push_back(IntersectRect(r, area));
       if (parts.empty()) return;
     }
     const TPoint po = parent->ClientOffset();
     origin = parentClient.Offset(-std::int64_t{po.X}, -std::int64_t{po.Y});
   }
+  // Only what still meets a part to paint needs keeping.
+  std::erase_if(kept, [&](const TRect& k) {
+    return std::none_of(parts.begin(), parts.end(),
+                        [&](const TRect& p) { return !IntersectRect(p, k).IsEmpty(); });
+  });
 }
 
 void CopyRect(const TSurface& dst, TPoint to, const TSurface& src, const TRect& from) {

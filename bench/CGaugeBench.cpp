@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
+#include "graphics/Font.h"
+#include "samples/CGauge.h"
+
+namespace {
+
+// The stock gauge's Paint, called straight on a canvas bound to a bitmap of the control's size,
+// so that what is timed is the paint alone: the picture, the inverted text and the one copy.
+class TBenchCGauge : public TCGauge {
+ public:
+  using TCGauge::Paint;
+  using TCGauge::TCGauge;
+};
+
+// The demo's stock gauge at progress 57 in the given kind: the 27-pixel bold italic Korean
+// face, a black bar on white. The first paint, outside the timing, sizes the bitmaps and
+// resolves the font.
+void PaintCGauge(benchmark::State& state, TCGaugeKind kind) {
+  const auto w = static_cast<std::int32_t>(state.range(0));
+  const auto h = static_cast<std::int32_t>(state.range(1));
+  TBenchCGauge gauge(nullptr);
+  gauge.SetBounds(0, 0, w, h);
+  gauge.SetKind(kind);
+  TFont* font = gauge.Font();
+  font->SetName("돋움");
+  font->SetCharset(HANGEUL_CHARSET);
+  font->SetPitch(fpVariable);
+  font->SetHeight(-27);
+  font->SetStyle({fsBold, fsItalic});
+  gauge.SetProgress(57);
+  TBitmap target;
+  target.SetSize(w, h);
+  gauge.Canvas()->Bind(target.Surface());
+  gauge.Paint();
+  for (auto _ : state) {
+    gauge.Paint();
+    benchmark::DoNotOptimize(target.ScanLine(0));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t{w} * h * 4);
+}
+
+void BM_CGaugePaint(benchmark::State& state) { PaintCGauge(state, gkHorizontalBar); }
+BENCHMARK(BM_CGaugePaint)->Args({401, 50})->Args({802, 100});
+
+// The pie decides each pixel of its inner area by its rule, so it is the dearest kind.
+void BM_CGaugePaintPie(benchmark::State& state) { PaintCGauge(state, gkPie); }
+BENCHMARK(BM_CGaugePaintPie)->Args({401, 50});
+
+}  // namespace
