@@ -2,9 +2,13 @@
 
 #include "Button.h"
 #include "Dialogs.h"
+#include "Image.h"
+#include "Label.h"
 #include "core/ClassRegistry.h"
 
 void InstallStandardControls() {
   RegisterClass(TButton::ClassInfo());
+  RegisterClass(TLabel::ClassInfo());
+  RegisterClass(TImage::ClassInfo());
   InstallStandardDialogs();
 }
