@@ -139,6 +139,14 @@ void TLabel::SetParent(TWinControl* parent) {
   Changed();
 }
 
+void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                       std::int32_t height) {
+  const bool rewrap = FWordWrap && width != Width();
+  TGraphicControl::SetBounds(left, top, width, height);
+  // A word-wrapped label breaks its lines at its width, so a new width may change its height.
+  if (rewrap) AdjustSize();
+}
+
 void TLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustSize();

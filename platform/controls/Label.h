@@ -65,6 +65,8 @@ class TLabel : public TGraphicControl {
   TSize TextSize();
 
   void SetParent(TWinControl* parent) override;
+  void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height) override;
   void Dispatch(TMessage& message) override;
   void Loaded() override;
 
