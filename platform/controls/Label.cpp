@@ -147,6 +147,13 @@ void TLabel::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
   if (rewrap) AdjustSize();
 }
 
+void TLabel::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
+  TGraphicControl::ChangeScale(multiplier, divisor);
+  // The parent's scaled font may have resized the label before its own bounds scaled; the text
+  // in the font it now has decides its size.
+  AdjustSize();
+}
+
 void TLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustSize();

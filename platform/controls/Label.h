@@ -69,6 +69,7 @@ class TLabel : public TGraphicControl {
                  std::int32_t height) override;
   void Dispatch(TMessage& message) override;
   void Loaded() override;
+  void ChangeScale(std::int32_t multiplier, std::int32_t divisor) override;
 
  protected:
   void Paint() override;

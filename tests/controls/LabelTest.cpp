@@ -85,6 +85,25 @@ TEST_F(LabelTest, AutoSizeTakesTheTextsSizeAndWordWrapKeepsTheWidth) {
   EXPECT_EQ(label->Height(), 5);
 }
 
+// A form loaded at twice the resolution doubles the positions and the font, and an auto-sized
+// label ends at its text's size in the doubled font, neither scaled twice nor left behind.
+TEST_F(LabelTest, ScalingTheFormScalesThePositionAndRefitsTheText) {
+  TForm* form = MakeForm(200, 80);
+  form->Font()->SetHeight(-11);
+  TLabel* label = MakeLabel(form, "Scaled text");
+  label->SetLeft(5);
+  label->SetTop(7);
+  TLabel* fixed = MakeLabel(form, "Fixed");
+  fixed->SetAutoSize(false);
+  fixed->SetBounds(3, 30, 40, 13);
+  form->ChangeScale(2, 1);
+  ASSERT_EQ(label->Font()->Height(), -22);
+  TMeasure m(label->Font());
+  EXPECT_EQ(label->BoundsRect(),
+            Bounds(10, 14, m.Canvas().TextWidth("Scaled text"), m.Canvas().TextHeight("Ag")));
+  EXPECT_EQ(fixed->BoundsRect(), Bounds(6, 60, 80, 26));
+}
+
 TEST_F(LabelTest, CaptionLinesBreakBetweenWordsWhereTheNextWouldNotFit) {
   TFont font;
   TMeasure m(&font);
