@@ -215,7 +215,11 @@ void TLabel::AdjustSize() {
   FAdjusting = false;
 }
 
-TColor TLabel::BackgroundColor() const { return Color(); }
+// The parent tells its children nothing when its colour changes, so a label with ParentColor
+// reads it at every paint.
+TColor TLabel::BackgroundColor() const {
+  return FParentColor && Parent() ? Parent()->Color() : Color();
+}
 
 void TLabel::Dispatch(TMessage& message) {
   if (message.Msg != CM_DIALOGCHAR) return TGraphicControl::Dispatch(message);

@@ -198,6 +198,10 @@ TEST_F(LabelTest, BackgroundIsTheParentsColourOwnColourOrNone) {
   form->Show();
   Application->ProcessMessages();
   EXPECT_EQ(Pixel(form, 30, 14), Px(clTeal));
+  form->SetColor(clNavy);
+  Application->ProcessMessages();
+  EXPECT_EQ(Pixel(form, 30, 14), Px(clNavy)) << "the label follows its parent's new colour";
+  form->SetColor(clTeal);
 
   label->SetColor(clYellow);
   EXPECT_FALSE(label->ParentColor()) << "a colour of its own clears ParentColor";
