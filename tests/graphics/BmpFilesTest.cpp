@@ -12,7 +12,7 @@
 
 using bmptest::Bmp;
 using bmptest::kPalette16;
-using bmptest::TBmpSpec;
+using bmptest::TBmpLayout;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(BmpFiles, DecodesEveryUncompressedDepthToTheExactColours) {
                                                        {0xFF0000, 0x00FF00, 0x0000FF}};
   struct TCase {
     const char* Name;
-    TBmpSpec Spec;
+    TBmpLayout Spec;
     std::vector<std::vector<std::uint32_t>> Values;
     std::vector<std::vector<std::uint32_t>> Expected;
   };

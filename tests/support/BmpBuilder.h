@@ -13,7 +13,7 @@ inline constexpr std::uint32_t kPalette16[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-struct TBmpSpec {
+struct TBmpLayout {
   std::int32_t Width = 0;
   std::int32_t Height = 0;  // as written: negative for rows stored top-down
   std::uint16_t Depth = 24;
@@ -32,7 +32,7 @@ inline void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
 
 // values[y][x] top row first: palette indices up to 8 bits, 0x00RRGGBB colours above. The
 // pixel data is left zero when values is empty.
-inline std::vector<std::uint8_t> Bmp(const TBmpSpec& s,
+inline std::vector<std::uint8_t> Bmp(const TBmpLayout& s,
                                      const std::vector<std::vector<std::uint32_t>>& values) {
   const std::uint32_t w = static_cast<std::uint32_t>(s.Width);
   const std::int64_t h = s.Height < 0 ? -std::int64_t{s.Height} : s.Height;
