@@ -2,11 +2,15 @@
 
 #include "Button.h"
 #include "Dialogs.h"
+#include "Image.h"
+#include "Label.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
 
 void InstallStandardControls() {
   RegisterClass(TButton::ClassInfo());
+  RegisterClass(TLabel::ClassInfo());
+  RegisterClass(TImage::ClassInfo());
   RegisterClass(TTrackBar::ClassInfo());
   InstallStandardDialogs();
 }

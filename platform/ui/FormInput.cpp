@@ -105,6 +105,8 @@ void TForm::RouteKey(const TBackendEvent& e) {
       !(e.Key == vk::Return && (wants & DLGC_BUTTON))) {
     if (Perform(CM_DIALOGKEY, e.Key) != 0) return;
   }
+  const bool letterOrDigit = (e.Key >= 'A' && e.Key <= 'Z') || (e.Key >= '0' && e.Key <= '9');
+  if (state.Contains(ssAlt) && letterOrDigit && Perform(CM_DIALOGCHAR, e.Key) != 0) return;
   // A key that clicks a button may run a handler that destroys this form.
   TDestroyWatch watch(this);
   target->Perform(WM_KEYDOWN, wparam, lparam);

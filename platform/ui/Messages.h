@@ -44,6 +44,9 @@ inline constexpr std::uint32_t CM_BASE = 0xB000;
 // A dialog key (Return, Escape) that the focused control did not want, offered to every control
 // of the form; a control that acts on it sets Result to 1.
 inline constexpr std::uint32_t CM_DIALOGKEY = CM_BASE + 5;
+// A letter or digit typed with Alt, offered to every control of the form as CM_DIALOGKEY is, so
+// that the control whose caption marks it as its access key can act; that one sets Result to 1.
+inline constexpr std::uint32_t CM_DIALOGCHAR = CM_BASE + 6;
 // Committed text from the keyboard or an input method; LParam points to a TTextInput.
 inline constexpr std::uint32_t CM_TEXTINPUT = CM_BASE + 0x100;
 // Input-method composition in progress; LParam points to a TTextInput with the caret position.

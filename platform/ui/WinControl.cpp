@@ -260,6 +260,12 @@ void TWinControl::Dispatch(TMessage& m) {
       CMDialogKey(t);
       break;
     }
+    case CM_DIALOGCHAR: {
+      // Offered to every child, windowless ones included, in the same way as a dialog key.
+      TCMDialogKey t(m);
+      TWinControl::CMDialogKey(t);
+      break;
+    }
     case CM_TEXTINPUT: {
       TCMTextInput t(m);
       CMTextInput(t);

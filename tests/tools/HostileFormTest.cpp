@@ -475,7 +475,8 @@ TEST(HostileForms, PicturesAreDecodedWithinTheirBounds) {
   const std::string overCap = SolidPNG(side + 1, side);
   ASSERT_FALSE(atCap.empty());
   ASSERT_LT(atCap.size(), 40000u);
-  const std::size_t fill = formlimits::kMaxFileSize / (2 * atCap.size() + 200);
+  // Each picture takes two hex digits a byte, a line break every 32 bytes and its block.
+  const std::size_t fill = formlimits::kMaxFileSize / (2 * atCap.size() + atCap.size() / 32 + 200);
   const std::vector<THostileRow> rows = {
       {"a small picture", Text([] { return Images(1, SolidPNG(16, 16)); }), TOutcome::Renders, {}},
       {"a picture at the pixel cap", Text([&] { return Images(1, atCap); }), TOutcome::Bounded, {}},
