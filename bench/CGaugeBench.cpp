@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "PaintLoop.h"
+
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
@@ -31,16 +33,7 @@ void PaintCGauge(benchmark::State& state, TCGaugeKind kind) {
   font->SetHeight(-27);
   font->SetStyle({fsBold, fsItalic});
   gauge.SetProgress(57);
-  TBitmap target;
-  target.SetSize(w, h);
-  gauge.Canvas()->Bind(target.Surface());
-  gauge.Paint();
-  for (auto _ : state) {
-    gauge.Paint();
-    benchmark::DoNotOptimize(target.ScanLine(0));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * std::int64_t{w} * h * 4);
+  TimePaints(state, gauge, w, h);
 }
 
 void BM_CGaugePaint(benchmark::State& state) { PaintCGauge(state, gkHorizontalBar); }

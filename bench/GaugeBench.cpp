@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "PaintLoop.h"
+
 #include "CopyFloor.h"
 #include "DemoGauge.h"
 #include "gauge/uUserColorGauge.h"
@@ -27,23 +29,13 @@ void MakeDemoGauge(TBenchGauge& g, std::int32_t w, std::int32_t h) {
 }
 
 // One paint of the demo's gauge; 401 x 50 is the demo's size, the others show how the cost
-// grows with the area. The first paint, outside the timing, sizes the bitmaps and resolves the
-// font, as the gauge's first paint on the demo window does.
+// grows with the area.
 void BM_GaugePaint(benchmark::State& state) {
   const auto w = static_cast<std::int32_t>(state.range(0));
   const auto h = static_cast<std::int32_t>(state.range(1));
   TBenchGauge gauge(nullptr);
   MakeDemoGauge(gauge, w, h);
-  TBitmap target;
-  target.SetSize(w, h);
-  gauge.Canvas()->Bind(target.Surface());
-  gauge.Paint();
-  for (auto _ : state) {
-    gauge.Paint();
-    benchmark::DoNotOptimize(target.ScanLine(0));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * std::int64_t{w} * h * 4);
+  TimePaints(state, gauge, w, h);
 }
 BENCHMARK(BM_GaugePaint)
     ->Args({401, 50})
