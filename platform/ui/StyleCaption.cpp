@@ -50,10 +50,11 @@ TSize CaptionExtent(TCanvas& canvas, std::string_view caption) {
   return canvas.TextExtent(ParseAccessKey(caption).Text);
 }
 
-void DrawCaption(TCanvas& canvas, TPoint at, const TRect& clip, std::string_view caption,
-                 bool enabled) {
+namespace {
+
+void DrawParsedCaption(TCanvas& canvas, TPoint at, const TRect& clip, const TAccessKeyText& text,
+                       bool enabled) {
   TStyleToolSaver saver(canvas);
-  const TAccessKeyText text = ParseAccessKey(caption);
   if (enabled) {
     DrawCaptionIn(canvas, at, clip, text, canvas.Font()->Color());
     return;
@@ -64,9 +65,18 @@ void DrawCaption(TCanvas& canvas, TPoint at, const TRect& clip, std::string_view
   DrawCaptionIn(canvas, at, clip, text, clBtnShadow);
 }
 
+}  // namespace
+
+void DrawCaption(TCanvas& canvas, TPoint at, const TRect& clip, std::string_view caption,
+                 bool enabled) {
+  DrawParsedCaption(canvas, at, clip, ParseAccessKey(caption), enabled);
+}
+
 void DrawCaptionCentered(TCanvas& canvas, const TRect& r, std::string_view caption, bool enabled) {
-  const TSize extent = CaptionExtent(canvas, caption);
+  // Parsed once for both the measure and the drawing: a button does this at every paint.
+  const TAccessKeyText text = ParseAccessKey(caption);
+  const TSize extent = canvas.TextExtent(text.Text);
   const std::int64_t x = r.Left + (std::int64_t{r.Right} - r.Left - extent.cx) / 2;
   const std::int64_t y = r.Top + (std::int64_t{r.Bottom} - r.Top - extent.cy) / 2;
-  DrawCaption(canvas, {ClampToInt32(x), ClampToInt32(y)}, r, caption, enabled);
+  DrawParsedCaption(canvas, {ClampToInt32(x), ClampToInt32(y)}, r, text, enabled);
 }
