@@ -11,7 +11,7 @@ namespace {
 // complaint on standard error, before anyone looks at the picture.
 TEST(GalleryForm, RendersEveryControlWithoutAComplaint) {
   const std::string form = std::string(SOURCE_DIR) + "/tools/samples/gallery.form";
-  const TToolRun run = RunTool({"render", form, TempPath(".png"), "--focus", "ButtonFocused"});
+  const TToolRun run = RunTool({"render", form, TempPath(".png"), "--focus", "TrackBarFocused"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Err, "");
 }
