@@ -14,7 +14,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: formtool render FILE.form OUT.png   render the form to a PNG image\n"
+    "usage: formtool render FILE.form OUT.png [--focus NAME]\n"
+    "                                           render the form to a PNG image, with the\n"
+    "                                           control NAME focused\n"
     "       formtool write FILE.form            write the form back to standard output\n"
     "       formtool props CLASS                list a class's published properties\n"
     "       formtool palette PACKAGE.so [ENTRY] list what a package registers\n"
@@ -37,6 +39,8 @@ int Run(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
   if (command == "render" && argc == 4) return RenderCommand(argv[2], argv[3]);
+  if (command == "render" && argc == 6 && std::string_view(argv[4]) == "--focus")
+    return RenderCommand(argv[2], argv[3], argv[5]);
   if (command == "write" && argc == 3) return WriteCommand(argv[2]);
   if (command == "props" && argc == 3) return PropsCommand(argv[2]);
   if (command == "palette" && (argc == 3 || argc == 4))

@@ -7,8 +7,10 @@
 // standard error, and returns the process's exit status: 0 on success, 1 on failure.
 
 // Reads a form file, shows the form on the headless backend, lets it paint and saves what its
-// window presents (the client area with the border margin) as a PNG image.
-int RenderCommand(const std::string& formPath, const std::string& pngPath);
+// window presents (the client area with the border margin) as a PNG image. The form focuses the
+// control named focusName, or with none the first in tab order, as it does when it first shows.
+int RenderCommand(const std::string& formPath, const std::string& pngPath,
+                  const std::string& focusName = {});
 
 // Reads a form file and writes it back to standard output.
 int WriteCommand(const std::string& formPath);

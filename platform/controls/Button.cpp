@@ -14,6 +14,20 @@ PUBLISH_CLASS(TButton, TCustomControl,
                                                                          kDefaultModalResult),
                          EventProp<&Self::OnClick>("OnClick")))
 
+namespace {
+
+// Calls visit for every button among the windows below root, at any depth.
+template <class TVisit>
+void ForEachButton(const TWinControl& root, const TVisit& visit) {
+  for (int i = 0; i < root.ControlCount(); ++i)
+    if (auto* window = dynamic_cast<TWinControl*>(root.Controls(i))) {
+      if (auto* button = dynamic_cast<TButton*>(window)) visit(*button);
+      ForEachButton(*window, visit);
+    }
+}
+
+}  // namespace
+
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   SetTabStop(kDefaultTabStop);
   SetColor(clBtnFace);
@@ -25,6 +39,24 @@ void TButton::SetDefault(bool v) {
   if (v == FDefault) return;
   FDefault = v;
   Invalidate();
+}
+
+bool TButton::ShowsDefault() const {
+  if (Focused()) return true;
+  if (!FDefault) return false;
+  // While another button has the focus, Enter clicks that one, so the outline that says which
+  // button Enter clicks moves to it.
+  const TForm* form = GetParentForm();
+  const TWinControl* focused = form ? form->ActiveControl() : nullptr;
+  return !(focused && focused->Focused() && dynamic_cast<const TButton*>(focused));
+}
+
+void TButton::FocusMoved() {
+  Invalidate();
+  if (const TForm* form = GetParentForm())
+    ForEachButton(*form, [this](TButton& b) {
+      if (b.FDefault && &b != this) b.Invalidate();
+    });
 }
 
 void TButton::Click() {
@@ -73,13 +105,13 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, st
 }
 
 void TButton::DoEnter() {
-  Invalidate();
+  FocusMoved();
   TCustomControl::DoEnter();
 }
 
 void TButton::DoExit() {
   FSpacePressed = false;
-  Invalidate();
+  FocusMoved();
   TCustomControl::DoExit();
 }
 
@@ -94,7 +126,7 @@ void TButton::CMDialogKey(TCMDialogKey& m) {
 void TButton::Paint() {
   TButtonLook look;
   look.Pressed = Pressed();
-  look.Default = FDefault || Focused();
+  look.Default = ShowsDefault();
   look.Focused = Focused();
   look.Enabled = Enabled();
   Canvas()->SetFont(Font());

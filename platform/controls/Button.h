@@ -5,7 +5,8 @@
 // A push button: a raised face with its caption, a dotted focus cue while it has the focus,
 // flat while pressed. A click, Enter, or Space released after being pressed clicks it;
 // Default buttons also take Enter and Cancel buttons Escape from anywhere on the form. A click
-// with a ModalResult closes a modal form with that result.
+// with a ModalResult closes a modal form with that result. The black outline marks the button
+// that Enter clicks: the focused button, or the Default one while no button has the focus.
 class TButton : public TCustomControl {
   DECLARE_CLASS(TButton)
  public:
@@ -24,6 +25,8 @@ class TButton : public TCustomControl {
   void SetModalResult(TModalResult v) { FModalResult = v; }
 
   bool Pressed() const { return FMousePressed || FSpacePressed; }
+  // Whether the button wears the outline of the one that Enter clicks.
+  bool ShowsDefault() const;
   void Click() override;
 
  protected:
@@ -39,6 +42,9 @@ class TButton : public TCustomControl {
 
  private:
   void SetPressedLook(bool& flag, bool v);
+  // Repaints this button and the form's Default buttons, whose outline depends on whether a
+  // button has the focus.
+  void FocusMoved();
 
   bool FDefault = kDefaultDefault;
   bool FCancel = kDefaultCancel;

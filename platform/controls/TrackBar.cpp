@@ -233,21 +233,31 @@ void TTrackBar::Paint() {
     FillSolid(canvas, ClientRect(), Color());
   }
   DrawTrackChannel(canvas, l.Channel);
-  if (FSelEnd > FSelStart) {
+  const bool selection = FSelEnd > FSelStart;
+  const std::int32_t selFrom = TrackTickPosition(l.Metrics, FSelStart);
+  const std::int32_t selTo = TrackTickPosition(l.Metrics, FSelEnd);
+  if (selection) {
     // The selection fills the groove between the centres of the thumb at its two ends.
     const TRect groove = InsetRect(l.Channel, 2);
-    const std::int32_t a = TrackTickPosition(l.Metrics, FSelStart);
-    const std::int32_t b = TrackTickPosition(l.Metrics, FSelEnd) + 1;
-    const TRect sel =
-        vertical ? TRect{groove.Left, a, groove.Right, b} : TRect{a, groove.Top, b, groove.Bottom};
+    const std::int32_t b = ClampToInt32(std::int64_t{selTo} + 1);
+    const TRect sel = vertical ? TRect{groove.Left, selFrom, groove.Right, b}
+                               : TRect{selFrom, groove.Top, b, groove.Bottom};
     TStyleToolSaver saver(canvas);
     FillSolid(canvas, IntersectRect(sel, groove), clHighlight);
   }
   if (FTickStyle != tsNone) {
     FTickScratch.clear();
     AppendTicks(FTickScratch, l.Metrics);
-    if (!l.TicksBefore.IsEmpty()) DrawTickMarks(canvas, l.TicksBefore, FTickScratch, vertical);
-    if (!l.TicksAfter.IsEmpty()) DrawTickMarks(canvas, l.TicksAfter, FTickScratch, vertical);
+    // The selection's marks belong to the scale: they stand in the bands of the ticks, so a bar
+    // without ticks shows its selection in the channel only.
+    if (!l.TicksBefore.IsEmpty()) {
+      DrawTickMarks(canvas, l.TicksBefore, FTickScratch, vertical);
+      if (selection) DrawSelectionMarks(canvas, l.TicksBefore, selFrom, selTo, vertical, true);
+    }
+    if (!l.TicksAfter.IsEmpty()) {
+      DrawTickMarks(canvas, l.TicksAfter, FTickScratch, vertical);
+      if (selection) DrawSelectionMarks(canvas, l.TicksAfter, selFrom, selTo, vertical, false);
+    }
   }
   if (FSliderVisible) {
     const TStyleState state = !Enabled()                ? ssDisabled

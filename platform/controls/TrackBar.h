@@ -78,6 +78,9 @@ class TTrackBar : public TCustomControl {
   // keeps every sum of the layout within range); along the axis it is half as long, plus one.
   std::int32_t ThumbLength() const { return FThumbLength; }
   void SetThumbLength(std::int32_t v);
+  // The selection, shown while SelEnd is above SelStart: the groove is filled between the two
+  // values, and each tick band marks both ends with a small triangle (a bar without ticks has no
+  // band for them).
   std::int32_t SelStart() const { return FSelStart; }
   void SetSelStart(std::int32_t v);
   std::int32_t SelEnd() const { return FSelEnd; }

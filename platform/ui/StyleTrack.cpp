@@ -87,3 +87,30 @@ void DrawTickMarks(TCanvas& canvas, const TRect& r, std::span<const std::int32_t
     FillSolid(canvas, IntersectRect(mark, r), clBtnText);
   }
 }
+
+void DrawSelectionMarks(TCanvas& canvas, const TRect& r, std::int32_t start, std::int32_t end,
+                        bool vertical, bool channelAfter) {
+  TStyleToolSaver saver(canvas);
+  // Only the rows of the band (lines across the axis) that the clip lets through are visited,
+  // however broad the band. Each row's distance from the channel's side gives the width of the
+  // marks in it, which run from their ticks toward the other end.
+  const TRect shown = IntersectRect(r, canvas.ClipRect());
+  const std::int32_t near = vertical ? r.Left : r.Top, far = vertical ? r.Right : r.Bottom;
+  const std::int32_t first = vertical ? shown.Left : shown.Top;
+  const std::int32_t last = vertical ? shown.Right : shown.Bottom;
+  const auto mark = [&](std::int32_t at, std::int32_t other) {
+    const bool forward = other >= at;
+    for (std::int32_t across = first; across < last; ++across) {
+      const std::int64_t fromTip =
+          channelAfter ? std::int64_t{far} - 1 - across : std::int64_t{across} - near;
+      const std::int64_t lo = forward ? at : at - fromTip;
+      const std::int64_t hi = forward ? at + fromTip + 1 : std::int64_t{at} + 1;
+      const std::int32_t a = ClampToInt32(lo), b = ClampToInt32(hi);
+      const TRect row =
+          vertical ? TRect{across, a, across + 1, b} : TRect{a, across, b, across + 1};
+      FillSolid(canvas, IntersectRect(row, r), clBtnText);
+    }
+  };
+  mark(start, end);
+  mark(end, start);
+}

@@ -24,3 +24,12 @@ void DrawTrackThumb(TCanvas& canvas, const TRect& r, TThumbShape shape, TStyleSt
 // position.
 void DrawTickMarks(TCanvas& canvas, const TRect& r, std::span<const std::int32_t> positions,
                    bool vertical);
+
+// The marks of a selection in the tick band r, at start and at end (pixels along the axis): at
+// each a small right triangle in clBtnText whose straight side stands on that end's tick and
+// whose tip points at the channel, growing a pixel wider each row away from it toward the other
+// end, so that the pair brackets the selection as the marks bracket their values. With
+// channelAfter the channel lies below (or, vertical, right of) the band, otherwise above (left
+// of) it. The band's breadth across the axis is the triangles' height.
+void DrawSelectionMarks(TCanvas& canvas, const TRect& r, std::int32_t start, std::int32_t end,
+                        bool vertical, bool channelAfter);

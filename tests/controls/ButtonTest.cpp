@@ -99,6 +99,53 @@ TEST_F(UiTest, TheFocusCueShowsOnlyWhileTheButtonHasTheFocus) {
   EXPECT_EQ(Pixel(form, 25 + 4, 4), 0x000000u);
 }
 
+TEST_F(UiTest, TheOutlineMarksTheButtonThatEnterClicks) {
+  // A Default button, a plain one and a tab stop that is not a button; the outline is the
+  // black ring at each button's corner, where a button without it shows its white edge.
+  TForm* form = MakeForm(60, 14);
+  auto* ok = new TButton(form);
+  ok->SetParent(form);
+  ok->SetBounds(0, 0, 20, 12);
+  ok->SetDefault(true);
+  int okClicks = 0;
+  ok->OnClick = TNotifyEvent([&](TObject*) { ++okClicks; });
+  auto* plain = new TButton(form);
+  plain->SetParent(form);
+  plain->SetBounds(25, 0, 20, 12);
+  int plainClicks = 0;
+  plain->OnClick = TNotifyEvent([&](TObject*) { ++plainClicks; });
+  auto* other = new TProbe(form, nullptr, "other");
+  other->SetParent(form);
+  other->SetBounds(50, 0, 5, 5);
+  other->SetTabStop(true);
+  form->SetActiveControl(other);
+  form->Show();
+  struct Step {
+    const char* name;
+    TWinControl* focus;
+    bool okOutlined, plainOutlined;
+    int okClicks, plainClicks;  // after Enter
+  };
+  const Step steps[] = {
+      {"another control focused: the Default button", other, true, false, 1, 0},
+      {"the plain button focused: it alone", plain, false, true, 1, 1},
+      {"back to the other control: the Default button again", other, true, false, 2, 1},
+      {"the Default button focused", ok, true, false, 3, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.focus->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(Pixel(form, 0, 0), Px(s.okOutlined ? clWindowFrame : clBtnHighlight));
+    EXPECT_EQ(Pixel(form, 25, 0), Px(s.plainOutlined ? clWindowFrame : clBtnHighlight));
+    EXPECT_EQ(ok->ShowsDefault(), s.okOutlined);
+    Backend->InjectKey(vk::Return);
+    Application->ProcessMessages();
+    EXPECT_EQ(okClicks, s.okClicks);
+    EXPECT_EQ(plainClicks, s.plainClicks);
+  }
+}
+
 namespace {
 // A control whose double click runs a handler, and whose press handler touches its own state
 // afterwards, as any real press handler does.

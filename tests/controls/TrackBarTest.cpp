@@ -373,6 +373,136 @@ TEST_F(TrackBarTest, ASelectionFillsTheGrooveBetweenItsEndsOnlyWhenNotEmpty) {
   for (std::int32_t x = 0; x < 107; ++x) EXPECT_NE(groove(x), Px(clHighlight)) << x;
 }
 
+TEST_F(TrackBarTest, ASelectionIsMarkedBesideItsTicksAtBothEnds) {
+  // A 44-pixel bar from 0 to 3: its marks stand at 13, 19, 24 and 30 along the axis. Across it,
+  // with marks on both sides the bands are rows (or columns) 1 to 3 and 28 to 30; with marks
+  // below or right only, 26 to 28.
+  struct TCrop {
+    std::int32_t Left, Top, Width, Height;
+    const char* Picture;  // rows after a line break: 'k' the marks' colour, '.' the face
+  };
+  struct Case {
+    const char* name;
+    TTrackBarOrientation orientation;
+    TTickMark marks;
+    TTickStyle style;
+    std::int32_t selStart, selEnd;
+    std::vector<TCrop> crops;
+  };
+  const Case cases[] = {
+      {"horizontal, both sides: the tips face the channel",
+       trHorizontal,
+       tmBoth,
+       tsAuto,
+       1,
+       3,
+       {{10, 1, 24, 5,
+         R"(
+...k.....kkk..k...kkk...
+...k.....kk...k....kk...
+...k.....k....k.....k...
+........................
+........................)"},
+        {10, 26, 24, 6,
+         R"(
+........................
+........................
+...k.....k....k.....k...
+...k.....kk...k....kk...
+...k.....kkk..k...kkk...
+........................)"}}},
+      {"vertical, right of the channel",
+       trVertical,
+       tmBottomRight,
+       tsAuto,
+       1,
+       3,
+       {{24, 10, 7, 24,
+         R"(
+.......
+.......
+.......
+..kkk..
+.......
+.......
+.......
+.......
+.......
+..kkk..
+...kk..
+....k..
+.......
+.......
+..kkk..
+.......
+.......
+.......
+....k..
+...kk..
+..kkk..
+.......
+.......
+.......)"}}},
+      {"an empty selection: the ticks alone",
+       trHorizontal,
+       tmBottomRight,
+       tsAuto,
+       3,
+       1,
+       {{10, 25, 24, 5,
+         R"(
+........................
+...k.....k....k.....k...
+...k.....k....k.....k...
+...k.....k....k.....k...
+........................)"}}},
+      {"no ticks: no marks",
+       trHorizontal,
+       tmBoth,
+       tsNone,
+       1,
+       3,
+       {{10, 1, 24, 5,
+         R"(
+........................
+........................
+........................
+........................
+........................)"},
+        {10, 26, 24, 6,
+         R"(
+........................
+........................
+........................
+........................
+........................
+........................)"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool vertical = c.orientation == trVertical;
+    TBarForm f = vertical ? MakeBar(33, 44, 3, 0) : MakeBar(44, 33, 3, 0);
+    f.Bar->SetOrientation(c.orientation);
+    f.Bar->SetTickMarks(c.marks);
+    f.Bar->SetTickStyle(c.style);
+    f.Bar->SetSelStart(c.selStart);
+    f.Bar->SetSelEnd(c.selEnd);
+    Application->ProcessMessages();
+    for (const TCrop& crop : c.crops) {
+      std::string picture;
+      for (std::int32_t y = crop.Top; y < crop.Top + crop.Height; ++y) {
+        if (y > crop.Top) picture += '\n';
+        for (std::int32_t x = crop.Left; x < crop.Left + crop.Width; ++x) {
+          const std::uint32_t p = Pixel(f.Form, x, y);
+          picture += p == Px(clBtnText) ? 'k' : p == Px(clBtnFace) ? '.' : '?';
+        }
+      }
+      EXPECT_EQ(picture, crop.Picture + 1) << "at " << crop.Left << "," << crop.Top;
+    }
+    delete f.Form;
+  }
+}
+
 TEST_F(TrackBarTest, AnOnChangeHandlerMayDestroyTheForm) {
   enum TGesture { gKey, gPage, gRepeat, gDragMove, gDragEnd, gWheel, gCode };
   struct Case {

@@ -66,14 +66,17 @@ TEST(StyleButton, TheFaceReturnsWhereTheCaptionGoes) {
 TEST_F(UiTest, AButtonPaintsTheLookOfItsState) {
   constexpr std::int32_t w = 30, h = 16;
   TForm* form = MakeForm(2 * w + 2, h);
-  TButton* buttons[2] = {new TButton(form), new TButton(form)};
-  for (int i = 0; i < 2; ++i) {
-    buttons[i]->SetParent(form);
-    buttons[i]->SetCaption("&Go");
-    buttons[i]->SetBounds(i * (w + 2), 0, w, h);
-  }
-  TButton* button = buttons[0];
-  form->SetActiveControl(buttons[1]);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetCaption("&Go");
+  button->SetBounds(0, 0, w, h);
+  // The focus rests on a control that is not a button, as a focused button would take the
+  // default outline to itself.
+  auto* elsewhere = new TProbe(form, nullptr, "elsewhere");
+  elsewhere->SetParent(form);
+  elsewhere->SetTabStop(true);
+  elsewhere->SetBounds(w + 2, 0, w, h);
+  form->SetActiveControl(elsewhere);
   form->Show();
   Application->ProcessMessages();
   auto presented = [&] {
@@ -111,7 +114,7 @@ TEST_F(UiTest, AButtonPaintsTheLookOfItsState) {
   Backend->Inject({.Kind = TBackendEventKind::MouseUp, .Pos = {10, 5}, .Button = 1});
   Application->ProcessMessages();
 
-  buttons[1]->SetFocus();
+  elsewhere->SetFocus();
   button->SetEnabled(false);
   Application->ProcessMessages();
   EXPECT_EQ(presented(), painted(kDisabled)) << "disabled";

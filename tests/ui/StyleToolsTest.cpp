@@ -31,6 +31,7 @@ TEST(StyleTools, EveryPieceHandsTheCanvasBackAsItFoundIt) {
       {"channel", [&](TCanvas& c) { DrawTrackChannel(c, r); }},
       {"thumb", [&](TCanvas& c) { DrawTrackThumb(c, r, tsPointUp, ssPressed); }},
       {"ticks", [&](TCanvas& c) { DrawTickMarks(c, r, ticks, false); }},
+      {"selection marks", [&](TCanvas& c) { DrawSelectionMarks(c, r, 2, 8, false, true); }},
       {"arrow", [&](TCanvas& c) { DrawScrollArrow(c, r, adLeft, ssDisabled); }},
       {"track", [&](TCanvas& c) { DrawScrollTrack(c, r, ssPressed); }},
       {"scroll thumb", [&](TCanvas& c) { DrawScrollThumb(c, r); }},

@@ -106,4 +106,68 @@ k--k---k
 -kk-)"));
 }
 
+TEST(StyleTrack, SelectionMarksBracketTheSelectionWithTheirTipsTowardTheChannel) {
+  // Below a horizontal channel the tips are on the band's top row; each mark's straight side
+  // stands on its end and it widens toward the other end. The band is rows 1 and 2 only, and
+  // nothing leaves it.
+  EXPECT_EQ(Draw(12, 4,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {0, 1, 12, 3}, 2, 9, false, false);
+                 }),
+            Lines(R"(
+------------
+--k------k--
+--kk----kk--
+------------)"));
+  // Above it, the tips on the bottom row; the ends given in either order make the same marks,
+  // and an end past the band's side is cut where the band ends.
+  const std::string above = Lines(R"(
+kk-----kkk--
+k-------kk--
+---------k--)");
+  EXPECT_EQ(Draw(12, 3,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {0, 0, 12, 3}, -1, 9, false, true);
+                 }),
+            above);
+  EXPECT_EQ(Draw(12, 3,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {0, 0, 12, 3}, 9, -1, false, true);
+                 }),
+            above);
+  // Left of a vertical channel, the tips are in the band's right column.
+  EXPECT_EQ(Draw(3, 8,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {0, 0, 3, 8}, 1, 6, true, true);
+                 }),
+            Lines(R"(
+---
+kkk
+kk-
+k--
+k--
+kk-
+kkk
+---)"));
+  // A band as broad as the coordinates go visits only the rows the canvas shows: these are
+  // far from the tips, so the marks reach from their ends to the edges.
+  EXPECT_EQ(Draw(6, 2,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {kLow, kLow, kHigh, kHigh}, 1, 4, false, false);
+                 }),
+            Lines(R"(
+kkkkkk
+kkkkkk)"));
+  // Ends at the int32 limits are far off the canvas: nothing shows, and nothing overflows.
+  EXPECT_EQ(Draw(4, 3,
+                 [](TCanvas& c) {
+                   DrawSelectionMarks(c, {kLow, 0, kHigh, 3}, kLow, kHigh, false, false);
+                   DrawSelectionMarks(c, {0, kLow, 3, kHigh}, kHigh, kLow, true, false);
+                 }),
+            Lines(R"(
+----
+----
+----)"));
+}
+
 }  // namespace

@@ -71,17 +71,25 @@ void Captions(TCanvas& c, std::int32_t y) {
     DrawCaption(c, {8 + i * 100, y + 18}, {0, 0, kWidth, kHeight}, texts[i], i < 3);
 }
 
-// A horizontal track bar: channel, thumb at a value and ticks at every value.
+// A horizontal track bar: channel, thumb at a value and ticks at every value; with a selection
+// (selEnd above selStart) its marks beside the ticks.
 void HorizontalTrack(TCanvas& c, std::int32_t x, std::int32_t y, TThumbShape shape,
-                     TStyleState state, std::int32_t value) {
+                     TStyleState state, std::int32_t value, std::int32_t selStart = 0,
+                     std::int32_t selEnd = 0) {
   const TTrackMetrics m{0, 10, x + 4, 120, 11, false};
   DrawTrackChannel(c, {x + 4 + 5, y + 10, x + 4 + 120 - 5, y + 14});
   std::vector<std::int32_t> ticks;
   for (std::int32_t v = m.Min; v <= m.Max; ++v) ticks.push_back(TrackTickPosition(m, v));
-  if (shape == tsPointDown || shape == tsBoth)
-    DrawTickMarks(c, {x, y + 25, x + 130, y + 28}, ticks, false);
-  if (shape == tsPointUp || shape == tsBoth)
-    DrawTickMarks(c, {x, y - 4, x + 130, y - 1}, ticks, false);
+  const std::int32_t from = TrackTickPosition(m, selStart), to = TrackTickPosition(m, selEnd);
+  const TRect below{x, y + 25, x + 130, y + 28}, above{x, y - 4, x + 130, y - 1};
+  if (shape == tsPointDown || shape == tsBoth) {
+    DrawTickMarks(c, below, ticks, false);
+    if (selEnd > selStart) DrawSelectionMarks(c, below, from, to, false, false);
+  }
+  if (shape == tsPointUp || shape == tsBoth) {
+    DrawTickMarks(c, above, ticks, false);
+    if (selEnd > selStart) DrawSelectionMarks(c, above, from, to, false, true);
+  }
   const std::int32_t top = shape == tsPointUp ? y + 2 : y + 2;
   const std::int32_t height = shape == tsBoth ? 20 : 21;
   DrawTrackThumb(c, Bounds(TrackThumbPosition(m, value), top, 11, height), shape, state);
@@ -99,10 +107,12 @@ void VerticalTrack(TCanvas& c, std::int32_t x, std::int32_t y, TThumbShape shape
 }
 
 void Tracks(TCanvas& c, std::int32_t y) {
-  Label(c, 8, y, "Track bars: pointing down, up, both; pressed; disabled; vertical");
+  Label(c, 8, y,
+        "Track bars: pointing down, up, both with a selection's marks; pressed; disabled; "
+        "vertical");
   HorizontalTrack(c, 8, y + 24, tsPointDown, ssNormal, 3);
   HorizontalTrack(c, 146, y + 24, tsPointUp, ssNormal, 7);
-  HorizontalTrack(c, 284, y + 24, tsBoth, ssNormal, 5);
+  HorizontalTrack(c, 284, y + 24, tsBoth, ssNormal, 5, 2, 7);
   HorizontalTrack(c, 8, y + 64, tsPointDown, ssPressed, 10);
   HorizontalTrack(c, 146, y + 64, tsPointDown, ssDisabled, 0);
   VerticalTrack(c, 430, y + 16, tsPointRight, ssNormal, 2);
