@@ -275,10 +275,18 @@ bool JoinsAt(std::string_view text, std::size_t i) {
   return false;
 }
 
+bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
 }  // namespace
 
 std::size_t NextCharBoundary(std::string_view text, std::size_t offset) {
   if (offset >= text.size()) return text.size();
+  // Nothing joins two ASCII characters but CR LF, which keeps the common case to two reads.
+  if (IsAscii(text[offset]) &&
+      (offset + 1 == text.size() ||
+       (IsAscii(text[offset + 1]) && !(text[offset] == '\r' && text[offset + 1] == '\n')))) {
+    return offset + 1;
+  }
   std::size_t i = offset + 1;
   while (!IsCodePointStart(text, i)) ++i;
   while (i < text.size() && JoinsAt(text, i)) i += DecodeUtf8Char(text.substr(i)).Length;
@@ -288,6 +296,12 @@ std::size_t NextCharBoundary(std::string_view text, std::size_t offset) {
 std::size_t PrevCharBoundary(std::string_view text, std::size_t offset) {
   if (offset > text.size()) offset = text.size();
   if (offset == 0) return 0;
+  // Two ASCII characters are joined only as CR LF, which keeps the common case to two reads.
+  if (IsAscii(text[offset - 1]) &&
+      (offset == 1 ||
+       (IsAscii(text[offset - 2]) && !(text[offset - 2] == '\r' && text[offset - 1] == '\n')))) {
+    return offset - 1;
+  }
   std::size_t i = offset - 1;
   while (i > 0 && !IsCodePointStart(text, i)) --i;
   while (i > 0 && JoinsAt(text, i)) i -= CodePointBefore(text, i).Length;
