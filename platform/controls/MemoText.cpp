@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/TextBoundaries.h"
+#include "core/Utf8.h"
 
 namespace {
 
@@ -44,6 +45,41 @@ TTextPos PosAfter(TTextPos at, std::string_view text) {
   const auto breaks = std::count(text.begin(), text.end(), '\n');
   return {at.Line + static_cast<std::int32_t>(breaks),
           static_cast<std::int32_t>(text.size() - lastBreak - 1)};
+}
+
+bool EndsWithIndicator(std::string_view line, std::size_t end) {
+  if (end < 4) return false;
+  const TUtf8Char c = DecodeUtf8Char(line.substr(end - 4, 4));
+  return c.Valid && c.Length == 4 && c.Code >= 0x1F1E6 && c.Code <= 0x1F1FF;
+}
+
+// How much the length changes when removed, which lies between offset from of one paragraph
+// and offset to of another, gives way to text. Only characters near the edit can change, so the
+// count covers a window around it in place of whole paragraphs. Before from, the window starts
+// at a boundary that no edit at from can move: one character back at least, and at least four
+// bytes back, as the bytes of a sequence cut short there could be completed by continuation
+// bytes at from. After to, it ends at a boundary at least three bytes on, as stray continuation
+// bytes there could complete a sequence before them, and past any regional indicators, which
+// could pair up anew all along their run.
+std::int64_t LengthChange(std::string_view firstLine, std::size_t from, std::string_view lastLine,
+                          std::size_t to, std::string_view removed, std::string_view text) {
+  std::size_t before = from;
+  do {
+    before = PrevCharBoundary(firstLine, before);
+  } while (before > 0 && from - before < 4);
+  std::size_t after = to;
+  do {
+    after = NextCharBoundary(lastLine, after);
+  } while (after < lastLine.size() && (after - to < 3 || EndsWithIndicator(lastLine, after)));
+  const std::string_view head = firstLine.substr(before, from - before);
+  const std::string_view tail = lastLine.substr(to, after - to);
+  auto count = [&](std::string_view middle) {
+    std::string local;
+    local.reserve(head.size() + middle.size() + tail.size());
+    local.append(head).append(middle).append(tail);
+    return CountChars(local);
+  };
+  return count(text) - count(removed);
 }
 
 std::size_t StepBytes(const std::string& removed, const std::string& inserted) {
@@ -255,7 +291,7 @@ bool TMemoText::Undo() {
   if (!CanUndo()) return false;
   const TStep& step = FHistory[--FUndoCount];
   TTextChange change;
-  Replace(step.At, PosAfter(step.At, step.Inserted), step.Removed, change);
+  Replace(step.At, step.InsertedEnd, step.Inserted, step.Removed, change);
   FCaret = step.CaretBefore;
   FAnchor = step.AnchorBefore;
   FMergeOpen = false;
@@ -267,7 +303,7 @@ bool TMemoText::Redo() {
   if (!CanRedo()) return false;
   const TStep& step = FHistory[FUndoCount++];
   TTextChange change;
-  Replace(step.At, PosAfter(step.At, step.Removed), step.Inserted, change);
+  Replace(step.At, PosAfter(step.At, step.Removed), step.Removed, step.Inserted, change);
   FCaret = FAnchor = step.CaretAfter;
   FMergeOpen = false;
   Changed(change);
@@ -281,18 +317,17 @@ void TMemoText::ClearUndo() {
   FMergeOpen = false;
 }
 
-TTextPos TMemoText::Replace(TTextPos from, TTextPos to, std::string_view text,
-                            TTextChange& change) {
+TTextPos TMemoText::Replace(TTextPos from, TTextPos to, std::string_view removed,
+                            std::string_view text, TTextChange& change) {
   const auto first = static_cast<std::size_t>(from.Line);
   const auto last = static_cast<std::size_t>(to.Line);
-  std::int64_t before = 0;
-  for (std::size_t i = first; i <= last; ++i) before += CountChars(FLines[i]);
+  FLength += LengthChange(FLines[first], static_cast<std::size_t>(from.Offset), FLines[last],
+                          static_cast<std::size_t>(to.Offset), removed, text);
 
   if (first == last && text.find('\n') == std::string_view::npos) {
     std::string& line = FLines[first];
     line.replace(static_cast<std::size_t>(from.Offset),
                  static_cast<std::size_t>(to.Offset - from.Offset), text);
-    FLength += CountChars(line) - before;
     change = {from.Line, 1, 1};
     return {from.Line, from.Offset + static_cast<std::int32_t>(text.size())};
   }
@@ -325,24 +360,20 @@ TTextPos TMemoText::Replace(TTextPos from, TTextPos to, std::string_view text,
 
   // Paragraphs first + 1 .. last give way to the added ones: the slots both have are
   // overwritten, and only the difference is inserted or erased.
-  const std::size_t removed = last - first;
-  const std::size_t common = std::min(removed, added.size());
+  const std::size_t gone = last - first;
+  const std::size_t common = std::min(gone, added.size());
   const auto slot = FLines.begin() + static_cast<std::ptrdiff_t>(first + 1);
   std::move(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(common), slot);
-  if (added.size() > removed) {
+  if (added.size() > gone) {
     FLines.insert(slot + static_cast<std::ptrdiff_t>(common),
                   std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(common)),
                   std::make_move_iterator(added.end()));
   } else {
     FLines.erase(slot + static_cast<std::ptrdiff_t>(common),
-                 slot + static_cast<std::ptrdiff_t>(removed));
+                 slot + static_cast<std::ptrdiff_t>(gone));
   }
 
-  std::int64_t after = 0;
-  for (std::size_t i = first; i <= first + added.size(); ++i) after += CountChars(FLines[i]);
-  FLength +=
-      after - before + static_cast<std::int64_t>(added.size()) - static_cast<std::int64_t>(removed);
-  change = {from.Line, static_cast<std::int32_t>(removed + 1),
+  change = {from.Line, static_cast<std::int32_t>(gone + 1),
             static_cast<std::int32_t>(added.size() + 1)};
   return end;
 }
@@ -371,15 +402,16 @@ bool TMemoText::Edit(TTextPos from, TTextPos to, std::string text, TEditKind kin
   step.AnchorBefore = FAnchor;
   step.Kind = kind;
   TTextChange change;
-  TTextPos end = Replace(from, to, text, change);
-  // The inserted text can join what follows it into one character (a mark that stood alone
-  // after a line's start, a vowel jamo after a leading one), and the caret goes after the whole
-  // of it.
+  step.InsertedEnd = Replace(from, to, step.Removed, text, change);
+  step.Inserted = std::move(text);
+  // The inserted text can join what follows it into one character (a base before a mark that
+  // stood alone at a paragraph's start, a leading jamo before a vowel jamo), and the caret goes
+  // after the whole of it.
+  TTextPos end = step.InsertedEnd;
   const std::string& line = Line(end.Line);
   if (!IsCharBoundary(line, static_cast<std::size_t>(end.Offset))) {
     end.Offset = static_cast<std::int32_t>(NextCharBoundary(line, end.Offset));
   }
-  step.Inserted = std::move(text);
   step.CaretAfter = end;
   FCaret = FAnchor = end;
   Record(std::move(step));
@@ -398,8 +430,7 @@ void TMemoText::Record(TStep step) {
     const TStep& last = FHistory.back();
     switch (step.Kind) {
       case TEditKind::Typing:
-        return step.At == PosAfter(last.At, last.Inserted) &&
-               (last.Removed.empty() || step.Removed.empty());
+        return step.At == last.InsertedEnd && (last.Removed.empty() || step.Removed.empty());
       case TEditKind::DeleteBackward:
         return PosAfter(step.At, step.Removed) == last.At;
       case TEditKind::DeleteForward:
@@ -421,6 +452,7 @@ void TMemoText::Record(TStep step) {
       last.Inserted += step.Inserted;
     }
     last.CaretAfter = step.CaretAfter;
+    last.InsertedEnd = step.InsertedEnd;
     FHistoryBytes += StepBytes(last.Removed, last.Inserted);
   } else {
     FHistoryBytes += StepBytes(step.Removed, step.Inserted);

@@ -116,13 +116,19 @@ class TMemoText {
     std::string Inserted;  // what replaced it
     TTextPos CaretBefore, AnchorBefore;
     TTextPos CaretAfter;
+    // Where Inserted ends: the caret after it, but for a character that the text after the
+    // step joined into one with the end of Inserted, and kept so that long runs of typing do
+    // not scan what they typed on each key.
+    TTextPos InsertedEnd;
     TEditKind Kind = TEditKind::Other;
   };
 
-  // Replaces [from, to) with text (already cut, line breaks as "\n"), keeps FLength up to date
-  // and fills change with what changed; returns the position after the inserted text. It calls
-  // no handler, so that the caller can set the caret first and then report the change.
-  TTextPos Replace(TTextPos from, TTextPos to, std::string_view text, TTextChange& change);
+  // Replaces [from, to), which holds removed, with text (already cut, line breaks as "\n"),
+  // keeps FLength up to date and fills change with what changed; returns the position after the
+  // inserted text. It calls no handler, so that the caller can set the caret first and then
+  // report the change.
+  TTextPos Replace(TTextPos from, TTextPos to, std::string_view removed, std::string_view text,
+                   TTextChange& change);
   std::string Range(TTextPos from, TTextPos to) const;
   // The one path of every edit: replaces [from, to), records the step, leaves the caret after
   // the inserted text and reports the change.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -129,6 +131,12 @@ TEST(MemoText, EditsGiveTextAndCaret) {
       {"delete joins the next paragraph", "a|\nb", TOp::Delete, "", 0, "a|b", true},
       {"delete at the end", "ab|", TOp::Delete, "", 0, "ab|", false},
       {"delete a selection", "^ab|c", TOp::Delete, "", 0, "|c", true},
+      {"an indicator before three pairs them anew", "|\U0001F1F0\U0001F1F7\U0001F1EF", TOp::Insert,
+       "\U0001F1F5", 0, "\U0001F1F5\U0001F1F0|\U0001F1F7\U0001F1EF", true},
+      {"a byte that completes a sequence cut short", "\xE2\x82|c", TOp::Insert, "\x80", 0,
+       "\xE2\x82\x80|c", true},
+      {"a deletion that joins the bytes of a sequence", "\xE2|a\x82\x80", TOp::Delete, "", 0,
+       "\xE2\x82\x80|", true},
       {"MaxLength cuts an insert", "abc|", TOp::Insert, "defg", 5, "abcde|", true},
       {"MaxLength counts syllables, not bytes", "a|", TOp::Insert, "한글", 2, "a한|", true},
       {"MaxLength keeps an emoji whole", "a|", TOp::Insert, "\U0001F44D\U0001F3FDb", 2,
@@ -280,6 +288,17 @@ TEST(MemoText, UndoAndRedo) {
   m.Undo();
   EXPECT_EQ(Show(m), "a|");
 
+  // Typing before a lone mark takes it into the character, and the next key, typed after
+  // both, starts a step of its own.
+  Load(m, "|\u0301");
+  m.Insert("e", TEditKind::Typing);
+  m.Insert("x", TEditKind::Typing);
+  EXPECT_EQ(Show(m), "e\u0301x|");
+  m.Undo();
+  EXPECT_EQ(Show(m), "e\u0301|");
+  m.Undo();
+  EXPECT_EQ(Show(m), "|\u0301");
+
   // A multi-line paste over a selection undoes in one step.
   Load(m, "a^b|c");
   m.Insert("1\r\n2\n3");
@@ -299,6 +318,58 @@ TEST(MemoText, UndoAfterAnUndoneRunDoesNotMergeNewTyping) {
   m.Insert("c", TEditKind::Typing);
   m.Undo();
   EXPECT_EQ(Show(m), "ab|");
+}
+
+// Random edits of text full of characters that join (marks, jamo, indicators, joiners, CR LF)
+// (also bytes that complete a sequence cut short) keep the length equal to a count from scratch,
+// never let an insert pass MaxLength, and undo all the way back to the start and redo all the
+// way forward again.
+TEST(MemoText, StaysConsistentThroughRandomEdits) {
+  const char* const pieces[] = {"a",          " ",        "한",         "\u1100",     "\u1161",
+                                "\u11A8",     "\u0301",   "\U0001F1F0", "\U0001F3FD", "\u200D",
+                                "\U0001F44D", "\n",       "\r\n",       "\r",         "\xFF",
+                                "\x80",       "e\u0301x", ".,",         "\xE2\x82",   "ab\ncd"};
+  std::uint32_t seed = 12345;
+  auto random = [&](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  auto somewhere = [&](const TMemoText& m) {
+    const auto line = static_cast<std::int32_t>(random(static_cast<std::uint32_t>(m.LineCount())));
+    const auto size = static_cast<std::uint32_t>(m.Line(line).size());
+    return TTextPos{line, static_cast<std::int32_t>(random(size + 1))};
+  };
+  TMemoText m;
+  for (int i = 0; i < 900; ++i) {
+    SCOPED_TRACE(i);
+    if (i == 600) m.SetMaxLength(m.Length() + 20);
+    const TTextPos caret = somewhere(m);
+    m.Select(random(3) == 0 ? somewhere(m) : caret, caret);
+    const std::uint32_t op = random(8);
+    if (op < 4) {
+      const std::int64_t before = m.Length();
+      const auto kind = op < 2 ? TEditKind::Typing : TEditKind::Other;
+      m.Insert(pieces[random(std::size(pieces))], kind);
+      if (m.MaxLength() > 0 && before <= m.MaxLength()) {
+        ASSERT_LE(m.Length(), m.MaxLength());
+      }
+    } else if (op == 4) {
+      m.DeleteBackward();
+    } else if (op == 5) {
+      m.DeleteForward();
+    } else if (op == 6) {
+      m.Undo();
+    } else {
+      m.Redo();
+    }
+    ASSERT_EQ(m.Length(), FreshLength(m));
+  }
+  while (m.Redo()) ASSERT_EQ(m.Length(), FreshLength(m));
+  const std::string last = m.Text();
+  while (m.Undo()) ASSERT_EQ(m.Length(), FreshLength(m));
+  EXPECT_EQ(m.Text(), "");
+  while (m.Redo()) ASSERT_EQ(m.Length(), FreshLength(m));
+  EXPECT_EQ(m.Text(), last);
 }
 
 TEST(MemoText, HistoryDropsItsOldestSteps) {
