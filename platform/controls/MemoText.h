@@ -116,9 +116,9 @@ class TMemoText {
     std::string Inserted;  // what replaced it
     TTextPos CaretBefore, AnchorBefore;
     TTextPos CaretAfter;
-    // Where Inserted ends: the caret after it, but for a character that the text after the
-    // step joined into one with the end of Inserted, and kept so that long runs of typing do
-    // not scan what they typed on each key.
+    // Where Inserted ends. CaretAfter lies past it when the text after the step joined the end
+    // of Inserted into one character. Typing merges only here; keeping it saves a long run of
+    // typing from scanning what it typed on each key.
     TTextPos InsertedEnd;
     TEditKind Kind = TEditKind::Other;
   };
