@@ -17,12 +17,19 @@ constexpr std::size_t kMaxUndoBytes = 16u << 20;
 // a character of its own).
 std::int64_t CountChars(std::string_view text) {
   std::int64_t n = 0;
-  for (std::size_t i = 0; i < text.size(); i = NextCharBoundary(text, i)) ++n;
+  for (std::size_t i = 0; i < text.size(); ++n) {
+    // Two ASCII characters are two characters unless they are CR LF; counting those here
+    // keeps long texts from a call per byte.
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto d = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0x80;
+    i = c < 0x80 && d < 0x80 && !(c == '\r' && d == '\n') ? i + 1 : NextCharBoundary(text, i);
+  }
   return n;
 }
 
 // The text with every "\r\n" and lone "\r" made "\n".
 std::string NormalizeBreaks(std::string_view text) {
+  if (text.find('\r') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -168,6 +168,9 @@ TEST(MemoText, CountsCharactersWithALineBreakAsOne) {
   m.SetLines({"ab", "c\r\nd"});
   EXPECT_EQ(m.LineCount(), 3);
   EXPECT_EQ(m.Length(), 6);
+  m.SetLines({});
+  EXPECT_EQ(m.LineCount(), 1);
+  EXPECT_EQ(m.Length(), 0);
 }
 
 TEST(MemoText, ClampsPositionsOntoCharacterBoundaries) {
@@ -308,7 +311,7 @@ TEST(MemoText, UndoAndRedo) {
   EXPECT_EQ(m.Length(), FreshLength(m));
 }
 
-TEST(MemoText, UndoAfterAnUndoneRunDoesNotMergeNewTyping) {
+TEST(MemoText, TypingAfterARedoStartsAStep) {
   TMemoText m;
   Load(m, "|");
   m.Insert("a", TEditKind::Typing);
@@ -379,6 +382,13 @@ TEST(MemoText, HistoryDropsItsOldestSteps) {
   while (m.Undo()) ++undone;
   EXPECT_EQ(undone, 1000);
   EXPECT_EQ(m.Text(), "x");
+
+  // Seventeen steps of 1 MiB each pass the 16 MiB that the history keeps by one.
+  m.SetText("");
+  for (char c = 'a'; c < 'a' + 17; ++c) m.Insert(std::string(1u << 20, c));
+  while (m.Undo()) {
+  }
+  EXPECT_EQ(m.Text(), std::string(1u << 20, 'a'));
 }
 
 TEST(MemoText, ReportsWhatEachEditChanged) {
