@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/MemoText.h"
+#include "core/TextBoundaries.h"
 
 // Shown by GoogleTest in a failure's message.
 void PrintTo(const TTextChange& c, std::ostream* os) {
@@ -324,9 +325,9 @@ TEST(MemoText, TypingAfterARedoStartsAStep) {
 }
 
 // Random edits of text full of characters that join (marks, jamo, indicators, joiners, CR LF)
-// (also bytes that complete a sequence cut short) keep the length equal to a count from scratch,
-// never let an insert pass MaxLength, and undo all the way back to the start and redo all the
-// way forward again.
+// (also bytes that complete a sequence cut short) keep the length equal to a count from scratch
+// and the caret and the anchor on character boundaries, never let an insert pass MaxLength, and
+// undo all the way back to the start and redo all the way forward again.
 TEST(MemoText, StaysConsistentThroughRandomEdits) {
   const char* const pieces[] = {"a",          " ",        "한",         "\u1100",     "\u1161",
                                 "\u11A8",     "\u0301",   "\U0001F1F0", "\U0001F3FD", "\u200D",
@@ -366,6 +367,9 @@ TEST(MemoText, StaysConsistentThroughRandomEdits) {
       m.Redo();
     }
     ASSERT_EQ(m.Length(), FreshLength(m));
+    for (const TTextPos p : {m.Caret(), m.Anchor()}) {
+      ASSERT_TRUE(IsCharBoundary(m.Line(p.Line), static_cast<std::size_t>(p.Offset)));
+    }
   }
   while (m.Redo()) ASSERT_EQ(m.Length(), FreshLength(m));
   const std::string last = m.Text();
