@@ -27,6 +27,7 @@ struct TTextChange {
   std::int32_t Line = 0;
   std::int32_t RemovedLines = 0;
   std::int32_t InsertedLines = 0;
+  friend constexpr bool operator==(const TTextChange&, const TTextChange&) = default;
 };
 
 // How an edit joins the undo history: typed characters in a row undo together, as do deletions
@@ -39,7 +40,9 @@ class TMemoText {
 
   // The paragraphs; there is always at least one (an empty text is one empty paragraph).
   std::int32_t LineCount() const { return static_cast<std::int32_t>(FLines.size()); }
-  const std::string& Line(std::int32_t index) const { return FLines[static_cast<std::size_t>(index)]; }
+  const std::string& Line(std::int32_t index) const {
+    return FLines[static_cast<std::size_t>(index)];
+  }
   const std::vector<std::string>& Lines() const { return FLines; }
   // The paragraphs joined with "\n" (none after the last).
   std::string Text() const;
@@ -113,14 +116,25 @@ class TMemoText {
     std::string Inserted;  // what replaced it
     TTextPos CaretBefore, AnchorBefore;
     TTextPos CaretAfter;
+    // Where Inserted ends. CaretAfter lies past it when the text after the step joined the end
+    // of Inserted into one character. Typing merges only here; keeping it saves a long run of
+    // typing from scanning what it typed on each key.
+    TTextPos InsertedEnd;
     TEditKind Kind = TEditKind::Other;
   };
 
-  // Replaces [from, to) with text (already cut and split-ready) and reports the change; returns
-  // the position after the inserted text.
-  TTextPos Replace(TTextPos from, TTextPos to, std::string_view text);
+  // Replaces [from, to), which holds removed, with text (already cut, line breaks as "\n"),
+  // keeps FLength up to date and fills change with what changed; returns the position after the
+  // inserted text. It calls no handler, so that the caller can set the caret first and then
+  // report the change.
+  TTextPos Replace(TTextPos from, TTextPos to, std::string_view removed, std::string_view text,
+                   TTextChange& change);
   std::string Range(TTextPos from, TTextPos to) const;
+  // The one path of every edit: replaces [from, to), records the step, leaves the caret after
+  // the inserted text and reports the change.
+  bool Edit(TTextPos from, TTextPos to, std::string text, TEditKind kind);
   void Record(TStep step);
+  void Changed(const TTextChange& change);
 
   std::vector<std::string> FLines{std::string()};
   TTextPos FCaret, FAnchor;
@@ -128,5 +142,6 @@ class TMemoText {
   std::size_t FUndoCount = 0;  // steps of FHistory that are done; those after it can be redone
   bool FMergeOpen = false;     // the last step may still take more typing of its kind
   std::int64_t FMaxLength = 0;
-  std::int64_t FLength = 0;    // kept up to date, so MaxLength is checked without a scan
+  std::int64_t FLength = 0;       // kept up to date, so MaxLength is checked without a scan
+  std::size_t FHistoryBytes = 0;  // the text that FHistory stores, which its cap limits
 };
