@@ -137,8 +137,11 @@ class TMemo : public TCustomControl {
 
   // The rectangle, in client coordinates, where the text rows are drawn.
   TRect TextArea() const;
-  // The row at the top of the view.
+  // The row at the top of the view, and the rows the text shows as (laid out as they are
+  // asked for, so a long text costs only what is looked at).
   std::int32_t TopRow() const;
+  std::int32_t RowCount() const { return FLayout.RowCount(); }
+  TMemoRow Row(std::int32_t index) const { return FLayout.Row(index); }
 
  protected:
   void Paint() override;
