@@ -54,7 +54,7 @@ TMemo::TMemo(TComponent* owner)
       FLines(std::make_unique<TMemoLines>(*this)),
       FLayout([this](std::int32_t line) { return ShownLine(line); },
               [this](std::string_view text, std::vector<TCaretStop>& stops) {
-                Canvas()->CaretStops(text, stops);
+                TabbedStops(text, stops);
               }) {
   SetTabStop(kDefaultTabStop);
   SetColor(kDefaultColor);
@@ -70,6 +70,56 @@ TMemo::~TMemo() {
   if (Application) {
     Application->KillTimer(this, kBlinkTimer);
     Application->KillTimer(this, kScrollTimer);
+  }
+}
+
+std::int32_t TMemo::TabWidth() const {
+  if (FTabWidth == 0) FTabWidth = std::max(8 * Canvas()->TextWidth("x"), 1);
+  return FTabWidth;
+}
+
+void TMemo::TabbedStops(std::string_view text, std::vector<TCaretStop>& stops) const {
+  if (text.find('\t') == std::string_view::npos) {
+    Canvas()->CaretStops(text, stops);
+    return;
+  }
+  // Each run between tabs is laid out on its own; a tab reaches to the next tab stop.
+  stops.clear();
+  std::int64_t x = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = std::min(text.find('\t', start), text.size());
+    Canvas()->CaretStops(text.substr(start, tab - start), FSegmentStops);
+    for (std::size_t i = 0; i + 1 < FSegmentStops.size(); ++i)
+      stops.push_back({static_cast<std::int32_t>(start + FSegmentStops[i].Offset),
+                       static_cast<std::int32_t>(x + FSegmentStops[i].X)});
+    x += FSegmentStops.back().X;
+    if (tab == text.size()) break;
+    stops.push_back({static_cast<std::int32_t>(tab), static_cast<std::int32_t>(x)});
+    x = (x / TabWidth() + 1) * TabWidth();
+    x = std::min<std::int64_t>(x, std::numeric_limits<std::int32_t>::max() / 2);
+    start = tab + 1;
+  }
+  stops.push_back({static_cast<std::int32_t>(text.size()), static_cast<std::int32_t>(x)});
+}
+
+void TMemo::DrawShown(TCanvas& canvas, std::int32_t left, std::int32_t y, std::string_view text,
+                      const std::vector<TCaretStop>& stops, std::int32_t rowBegin) const {
+  if (text.find('\t') == std::string_view::npos) {
+    canvas.TextOut(left, y, text);
+    return;
+  }
+  // Each run between tabs starts at its own stop.
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = std::min(text.find('\t', start), text.size());
+    const auto at = std::lower_bound(
+        stops.begin(), stops.end(), static_cast<std::int32_t>(rowBegin + start),
+        [](const TCaretStop& s, std::int32_t o) { return s.Offset < o; });
+    const std::int32_t x = at == stops.end() ? stops.back().X : at->X;
+    canvas.TextOut(left + x, y, text.substr(start, tab - start));
+    if (tab == text.size()) break;
+    start = tab + 1;
   }
 }
 
@@ -241,6 +291,7 @@ std::int32_t TMemo::TopRow() const {
 void TMemo::FontChanged() {
   Canvas()->SetFont(Font());
   FRowHeight = 0;
+  FTabWidth = 0;
   FLayout.Reset(FText.LineCount());
   UpdateScrollBars();
   TCustomControl::FontChanged();
@@ -703,11 +754,11 @@ void TMemo::PaintRow(TCanvas& canvas, const TMemoRow& row, std::int32_t y) {
   const std::string_view shown = line.substr(static_cast<std::size_t>(row.Begin),
                                              static_cast<std::size_t>(row.End - row.Begin));
   const std::int32_t left = RowLeft(row);
+  const std::vector<TCaretStop>& stops = FLayout.RowStops(row);
   canvas.Brush()->SetStyle(bsClear);
   canvas.Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
-  canvas.TextOut(left, y, shown);
+  DrawShown(canvas, left, y, shown, stops, row.Begin);
 
-  const std::vector<TCaretStop>& stops = FLayout.RowStops(row);
   const auto xOf = [&](std::int32_t offset) {
     const auto it = std::lower_bound(stops.begin(), stops.end(), offset,
                                      [](const TCaretStop& s, std::int32_t o) { return s.Offset < o; });
@@ -725,10 +776,12 @@ void TMemo::PaintRow(TCanvas& canvas, const TMemoRow& row, std::int32_t y) {
       if (lastRow && row.Line < e.Line) x1 += std::max(h / 3, 2);
       if (from <= to && x1 > x0) {
         const TRect cell{x0, y, x1, y + h};
-        canvas.Brush()->SetStyle(bsSolid);
-        canvas.Brush()->SetColor(Focused() ? clHighlight : clBtnFace);
+        FillSolid(canvas, cell, Focused() ? clHighlight : clBtnFace);
+        TCanvasStateSaver state(canvas);
+        canvas.SetClipRect(IntersectRect(canvas.ClipRect(), cell));
+        canvas.Brush()->SetStyle(bsClear);
         canvas.Font()->SetColor(Focused() ? clHighlightText : clWindowText);
-        canvas.TextRect(cell, left, y, shown);
+        DrawShown(canvas, left, y, shown, stops, row.Begin);
       }
     }
   }

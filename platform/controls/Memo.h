@@ -164,6 +164,12 @@ class TMemo : public TCustomControl {
   friend class TMemoLines;
 
   std::string_view ShownLine(std::int32_t line) const;
+  // Tabs reach to the next multiple of eight widths of an "x"; the rest lays out as the font
+  // does.
+  std::int32_t TabWidth() const;
+  void TabbedStops(std::string_view text, std::vector<TCaretStop>& stops) const;
+  void DrawShown(TCanvas& canvas, std::int32_t left, std::int32_t y, std::string_view text,
+                 const std::vector<TCaretStop>& stops, std::int32_t rowBegin) const;
   void LinesChanged();
   // After the whole text was replaced: the view goes back to the start.
   void TextReplaced();
@@ -218,4 +224,6 @@ class TMemo : public TCustomControl {
   std::int32_t FCompositionCursor = 0;  // bytes into FComposition
   std::string FShownScratch;            // the caret's paragraph with the composition in it
   mutable std::int32_t FRowHeight = 0;
+  mutable std::int32_t FTabWidth = 0;
+  mutable std::vector<TCaretStop> FSegmentStops;
 };

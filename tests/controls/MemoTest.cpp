@@ -235,6 +235,35 @@ TEST_F(MemoTest, WordWrapBreaksAfterSpacesAndInsideAWordTooLongForTheRow) {
   }
 }
 
+TEST_F(MemoTest, ATabReachesTheNextTabStop) {
+  TMemo* memo = MakeMemo(300, 40, "a\tb\twide text\tc");
+  const std::int32_t stop = 8 * memo->Canvas()->TextWidth("x");
+  const std::int32_t left = memo->TextArea().Left;
+  const auto caretX = [&](std::int32_t offset) {
+    memo->Model().SetCaret({0, offset});
+    return memo->CaretRect().Left - left;
+  };
+  EXPECT_EQ(caretX(1), memo->Canvas()->TextWidth("a"));
+  EXPECT_EQ(caretX(2), stop);
+  EXPECT_EQ(caretX(4), 2 * stop);
+  EXPECT_NEAR(caretX(13), 2 * stop + memo->Canvas()->TextWidth("wide text"), 1);
+  EXPECT_EQ(caretX(14) % stop, 0);
+  // The b is drawn at the tab stop: its column holds ink, the tab's own space none.
+  const std::int32_t y0 = memo->TextArea().Top, h = memo->Canvas()->TextHeight("b");
+  const auto inkIn = [&](std::int32_t x0, std::int32_t x1) {
+    int ink = 0;
+    for (std::int32_t x = x0; x < x1; ++x)
+      for (std::int32_t y = y0; y < y0 + h; ++y)
+        if (Pixel(Form, left + x, y) != 0xFFFFFF) ++ink;
+    return ink;
+  };
+  Run(Key(vk::Home, kCtrl));  // the caret away from the columns looked at
+  Form->SetFocus();
+  Application->ProcessMessages();
+  EXPECT_EQ(inkIn(memo->Canvas()->TextWidth("a") + 1, stop - 1), 0);
+  EXPECT_GT(inkIn(stop, stop + memo->Canvas()->TextWidth("b")), 0);
+}
+
 TEST_F(MemoTest, UpAndDownKeepTheColumnInPixelsAcrossWrappedRows) {
   TMemo* memo = MakeMemo(100, 80, "");
   const std::int32_t row = memo->Canvas()->TextWidth("wwwwwwww ");

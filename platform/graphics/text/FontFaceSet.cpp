@@ -201,8 +201,20 @@ void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
 
 const TTextLayout& TFontFaceSet::Layout(std::string_view utf8) const {
   if (FHasLast && utf8 == FLastText) return FLayout;
-  ChooseFaces(utf8);
-  ShapeRuns(utf8);
+  FHasLast = false;
+  // Control characters (a tab, a stray escape) have no glyph in any face and would show as
+  // missing-glyph boxes; they lay out as spaces, byte for byte, so offsets stay the same.
+  const auto control = [](char c) {
+    return (static_cast<unsigned char>(c) < 0x20) || c == '\x7F';
+  };
+  std::string_view shaped = utf8;
+  if (std::any_of(utf8.begin(), utf8.end(), control)) {
+    FSpaced.assign(utf8.data(), utf8.size());
+    std::replace_if(FSpaced.begin(), FSpaced.end(), control, ' ');
+    shaped = FSpaced;
+  }
+  ChooseFaces(shaped);
+  ShapeRuns(shaped);
   FLastText.assign(utf8.data(), utf8.size());
   FHasLast = true;
   return FLayout;

@@ -60,6 +60,7 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   hb_buffer_t* FBuffer = nullptr;
   mutable std::vector<TTextChar> FChars;
   mutable std::string FLastText;
+  mutable std::string FSpaced;  // the last text with its control characters as spaces
   mutable bool FHasLast = false;
   mutable TTextLayout FLayout;
   mutable std::int32_t FPenEnd = 0;  // where the pen stood after the last glyph
