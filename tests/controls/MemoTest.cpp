@@ -3,6 +3,8 @@
 
 #include "UiFixture.h"
 #include "controls/Memo.h"
+#include "streaming/FormReader.h"
+#include "streaming/FormWriter.h"
 #include "ui/Application.h"
 
 namespace {
@@ -348,6 +350,48 @@ TEST_F(MemoTest, LinesFollowEditsAndCodeThroughLinesReplacesTheText) {
   memo->Lines()->Clear();
   EXPECT_EQ(memo->Text(), "");
   EXPECT_EQ(memo->Model().Caret(), At(0, 0));
+}
+
+TEST_F(MemoTest, FormFilesStoreWhatDiffersAndTheLinesReadBackAsTheText) {
+  TForm form(nullptr);
+  auto* plain = new TMemo(&form);
+  plain->SetParent(&form);
+  plain->SetName("Plain");
+  auto* memo = new TMemo(&form);
+  memo->SetParent(&form);
+  memo->SetName("Memo1");
+  memo->SetText("첫 줄\n\nthird");
+  memo->SetScrollBars(ssBoth);
+  memo->SetWordWrap(false);
+  memo->SetReadOnly(true);
+  memo->SetMaxLength(80);
+  memo->SetWantTabs(true);
+  memo->SetWantReturns(false);
+  memo->SetAlignment(taCenter);
+  memo->SetImeName("Hangul");
+
+  const std::string text = WriteComponent(form);
+  const std::size_t plainAt = text.find("TMemo Plain");
+  const std::size_t memoAt = text.find("TMemo Memo1");
+  ASSERT_NE(plainAt, std::string::npos) << text;
+  const std::string plainText = text.substr(plainAt, memoAt - plainAt);
+  for (const char* absent : {"Lines", "ScrollBars", "WordWrap", "ReadOnly", "MaxLength", "WantTabs",
+                             "WantReturns", "Alignment", "ImeName", "TabStop"})
+    EXPECT_EQ(plainText.find(absent), std::string::npos) << absent << " in\n" << plainText;
+
+  TForm again(nullptr);
+  ReadComponent(text, again);
+  auto* back = dynamic_cast<TMemo*>(again.FindComponent("Memo1"));
+  ASSERT_NE(back, nullptr) << text;
+  EXPECT_EQ(back->Text(), "첫 줄\n\nthird");
+  EXPECT_EQ(back->ScrollBars(), ssBoth);
+  EXPECT_FALSE(back->WordWrap());
+  EXPECT_TRUE(back->ReadOnly());
+  EXPECT_EQ(back->MaxLength(), 80);
+  EXPECT_TRUE(back->WantTabs());
+  EXPECT_FALSE(back->WantReturns());
+  EXPECT_EQ(back->Alignment(), taCenter);
+  EXPECT_EQ(back->ImeName(), "Hangul");
 }
 
 TEST_F(MemoTest, ReadOnlyAndMaxLengthLimitEditing) {
