@@ -105,6 +105,10 @@ class TBackend {
   virtual void StartTextInput(TBackendWindowId id, const TRect& caret) = 0;
   virtual void StopTextInput() = 0;
 
+  // The system clipboard's text, UTF-8; empty when it holds no text.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+
   virtual void SetCursor(int cursor) = 0;  // a TCursor value
   virtual void CaptureMouse(bool on) = 0;
 

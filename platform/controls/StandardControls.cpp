@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Image.h"
 #include "Label.h"
+#include "Memo.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
 
@@ -12,5 +13,6 @@ void InstallStandardControls() {
   RegisterClass(TLabel::ClassInfo());
   RegisterClass(TImage::ClassInfo());
   RegisterClass(TTrackBar::ClassInfo());
+  RegisterClass(TMemo::ClassInfo());
   InstallStandardDialogs();
 }

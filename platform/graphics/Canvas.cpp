@@ -160,6 +160,10 @@ void TCanvas::StrokeLine(TPoint from, TPoint to) {
 
 TSize TCanvas::TextExtent(std::string_view text) { return FFont->Face().Measure(text); }
 
+void TCanvas::CaretStops(std::string_view text, std::vector<TCaretStop>& stops) {
+  FFont->Face().CaretStops(text, stops);
+}
+
 std::int32_t TCanvas::TextWidth(std::string_view text) { return TextExtent(text).cx; }
 
 std::int32_t TCanvas::TextHeight(std::string_view text) { return TextExtent(text).cy; }

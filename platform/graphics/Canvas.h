@@ -12,6 +12,7 @@
 #include "Surface.h"
 
 class TBitmap;
+struct TCaretStop;
 
 // Draws on a surface. Coordinates are logical: the window layer sets an origin and a clip
 // rectangle before a control paints, and a bitmap's canvas has origin (0, 0) and clips to the
@@ -49,6 +50,9 @@ class TCanvas : public TPersistent {
   std::int32_t TextHeight(std::string_view text);
   // How far below the top of the text's cell its baseline lies.
   std::int32_t TextAscent(std::string_view text);
+  // Where a caret stands before each character of text as TextOut draws it (see TCaretStop in
+  // graphics/text/TextEngine.h), relative to the x given to TextOut.
+  void CaretStops(std::string_view text, std::vector<TCaretStop>& stops);
   // Draws text with its cell's top-left corner at (x, y) in the font colour. A solid brush fills
   // the text's cell first; a clear brush leaves the background.
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text);

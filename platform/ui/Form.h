@@ -118,6 +118,9 @@ class TForm : public TWinControl {
   TWinControl* FocusedChild() const override { return FFocusedControl; }
   void FocusChild(TWinControl* control) override { FocusControl(control); }
   void ChildWindowRemoved(TWinControl& window) override;
+  void ChildCaretMoved(TWinControl& window) override {
+    if (&window == FFocusedControl) UpdateTextInput();
+  }
   // Starts the input method for a focused text control at its caret, and stops it otherwise.
   void UpdateTextInput();
 

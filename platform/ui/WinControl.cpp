@@ -136,6 +136,8 @@ void TWinControl::SetFocus() {
   RootWindow().FocusChild(this);
 }
 
+void TWinControl::CaretMoved() { RootWindow().ChildCaretMoved(*this); }
+
 bool TWinControl::Focused() const { return RootWindow().FocusedChild() == this; }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {

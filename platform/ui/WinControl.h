@@ -49,6 +49,9 @@ class TWinControl : public TControl {
   // then, with its composition window at the caret (in client coordinates).
   virtual bool WantsTextInput() const { return false; }
   virtual TRect CaretRect() const { return {}; }
+  // A text control calls it when its caret rectangle moved, so that the input method's window
+  // follows the caret while this control has the focus.
+  void CaretMoved();
 
   // Paint the window's background and windowless children into an off-screen bitmap and copy
   // it to the surface in one step, so nothing shows half drawn.
@@ -126,6 +129,7 @@ class TWinControl : public TControl {
   virtual TWinControl* FocusedChild() const { return nullptr; }
   virtual void FocusChild(TWinControl* control) {}
   virtual void ChildWindowRemoved(TWinControl& window) {}
+  virtual void ChildCaretMoved(TWinControl& window) {}
 
  private:
   TWinControl& RootWindow();

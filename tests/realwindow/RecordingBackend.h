@@ -42,6 +42,8 @@ class TRecordingBackend final : public TBackend {
     FInner->StartTextInput(id, caret);
   }
   void StopTextInput() override { FInner->StopTextInput(); }
+  std::string ClipboardText() override { return FInner->ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { FInner->SetClipboardText(text); }
   void SetCursor(int cursor) override { FInner->SetCursor(cursor); }
   void CaptureMouse(bool on) override { FInner->CaptureMouse(on); }
   TRect ScreenRect() override { return FInner->ScreenRect(); }

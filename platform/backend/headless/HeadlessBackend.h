@@ -91,6 +91,9 @@ class THeadlessBackend : public TBackend {
   void StopTimer(std::uint32_t timerId) override;
   void StartTextInput(TBackendWindowId id, const TRect& caret) override;
   void StopTextInput() override { FTextInput = false; }
+  // A clipboard of the process's own, as no other program can read it.
+  std::string ClipboardText() override { return FClipboard; }
+  void SetClipboardText(const std::string& text) override { FClipboard = text; }
   void SetCursor(int cursor) override { FCursor = cursor; }
   void CaptureMouse(bool on) override { FCaptured = on; }
   TRect ScreenRect() override { return FScreen; }
@@ -122,5 +125,6 @@ class THeadlessBackend : public TBackend {
   int FCursor = 0;
   bool FCaptured = false;
   bool FTextInput = false;
+  std::string FClipboard;
   TRect FTextInputRect;
 };

@@ -203,6 +203,17 @@ void TSdlBackend::StartTextInput(TBackendWindowId id, const TRect& caret) {
 
 void TSdlBackend::StopTextInput() { SDL_StopTextInput(); }
 
+std::string TSdlBackend::ClipboardText() {
+  if (!SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  if (!text) return {};
+  std::string out(text);
+  SDL_free(text);
+  return out;
+}
+
+void TSdlBackend::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 void TSdlBackend::SetCursor(int cursor) {
   const SDL_SystemCursor kind = SystemCursor(cursor);
   if (FCursors[kind] && FCursor == kind) return;

@@ -37,6 +37,8 @@ class TSdlBackend final : public TBackend {
 
   void StartTextInput(TBackendWindowId id, const TRect& caret) override;
   void StopTextInput() override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
 
   void SetCursor(int cursor) override;
   void CaptureMouse(bool on) override;

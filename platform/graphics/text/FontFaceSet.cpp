@@ -168,6 +168,8 @@ void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
       placed.Glyph = &sized.Glyph(placed.GlyphId);
       placed.X = static_cast<std::int32_t>(RoundPixels(pen + p.x_offset));
       placed.Y = static_cast<std::int32_t>(-RoundPixels(p.y_offset));
+      placed.PenX = static_cast<std::int32_t>(RoundPixels(pen));
+      placed.Cluster = infos[i].cluster;
       layout.Glyphs.push_back(placed);
       // Synthetic bold widens every glyph that advances; marks stay on their base.
       pen += p.x_advance + (p.x_advance != 0 ? sized.BoldAdvance() : 0);
@@ -187,15 +189,32 @@ void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
   }
   const std::int32_t shift = static_cast<std::int32_t>(-inkLeft);
   if (shift != 0)
-    for (TPlacedGlyph& g : layout.Glyphs) g.X += shift;
+    for (TPlacedGlyph& g : layout.Glyphs) {
+      g.X += shift;
+      g.PenX += shift;
+    }
+  FPenEnd = static_cast<std::int32_t>(
+      std::min<std::int64_t>(RoundPixels(pen) + shift, std::numeric_limits<std::int32_t>::max()));
   layout.Width = static_cast<std::int32_t>(std::min<std::int64_t>(
       std::max(RoundPixels(pen), inkRight) + shift, std::numeric_limits<std::int32_t>::max()));
 }
 
 const TTextLayout& TFontFaceSet::Layout(std::string_view utf8) const {
   if (FHasLast && utf8 == FLastText) return FLayout;
-  ChooseFaces(utf8);
-  ShapeRuns(utf8);
+  FHasLast = false;
+  // Control characters (a tab, a stray escape) have no glyph in any face and would show as
+  // missing-glyph boxes; they lay out as spaces, byte for byte, so offsets stay the same.
+  const auto control = [](char c) {
+    return (static_cast<unsigned char>(c) < 0x20) || c == '\x7F';
+  };
+  std::string_view shaped = utf8;
+  if (std::any_of(utf8.begin(), utf8.end(), control)) {
+    FSpaced.assign(utf8.data(), utf8.size());
+    std::replace_if(FSpaced.begin(), FSpaced.end(), control, ' ');
+    shaped = FSpaced;
+  }
+  ChooseFaces(shaped);
+  ShapeRuns(shaped);
   FLastText.assign(utf8.data(), utf8.size());
   FHasLast = true;
   return FLayout;
@@ -222,4 +241,36 @@ void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t
     BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
                   baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height, pixel);
   }
+}
+
+void TFontFaceSet::CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const {
+  stops.clear();
+  const TTextLayout& layout = Layout(utf8);
+  // FChars holds the characters of the text just laid out. A cluster starts where its first
+  // glyph's pen stood and ends where the next cluster starts; the characters inside one share
+  // its width.
+  const std::vector<TTextChar>& chars = FChars;
+  std::size_t glyph = 0;
+  for (std::size_t c = 0; c < chars.size();) {
+    const std::uint32_t offset = chars[c].Offset;
+    while (glyph < layout.Glyphs.size() && layout.Glyphs[glyph].Cluster < offset) ++glyph;
+    const std::int32_t start = glyph < layout.Glyphs.size() ? layout.Glyphs[glyph].PenX : FPenEnd;
+    std::size_t next = glyph;
+    while (next < layout.Glyphs.size() && layout.Glyphs[next].Cluster == offset) ++next;
+    const std::uint32_t nextCluster = next < layout.Glyphs.size()
+                                          ? layout.Glyphs[next].Cluster
+                                          : static_cast<std::uint32_t>(utf8.size());
+    const std::int32_t end = next < layout.Glyphs.size() ? layout.Glyphs[next].PenX : FPenEnd;
+    std::size_t last = c + 1;
+    while (last < chars.size() && chars[last].Offset < nextCluster) ++last;
+    const std::int64_t shared = static_cast<std::int64_t>(last - c);
+    for (std::size_t k = c; k < last; ++k)
+      stops.push_back({static_cast<std::int32_t>(chars[k].Offset),
+                       static_cast<std::int32_t>(start + (end - start) *
+                                                             static_cast<std::int64_t>(k - c) /
+                                                             shared)});
+    c = last;
+    glyph = next;
+  }
+  stops.push_back({static_cast<std::int32_t>(utf8.size()), FPenEnd});
 }

@@ -31,6 +31,7 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   std::int32_t Ascent(std::string_view utf8) const override;
   void Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
             std::string_view utf8, std::uint32_t pixel) const override;
+  void CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const override;
 
   // The line as measuring and drawing see it; valid until the next call with another text.
   const TTextLayout& Layout(std::string_view utf8) const;
@@ -59,6 +60,8 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   hb_buffer_t* FBuffer = nullptr;
   mutable std::vector<TTextChar> FChars;
   mutable std::string FLastText;
+  mutable std::string FSpaced;  // the last text with its control characters as spaces
   mutable bool FHasLast = false;
   mutable TTextLayout FLayout;
+  mutable std::int32_t FPenEnd = 0;  // where the pen stood after the last glyph
 };

@@ -14,6 +14,14 @@
 class TFont;
 struct TFontKey;
 
+// Where a caret stands before a character of a drawn line: the character's byte offset in the
+// line's UTF-8 and the pixel from the left edge of the line's box. A line of n characters has
+// n + 1 stops, the last at its end.
+struct TCaretStop {
+  std::int32_t Offset = 0;
+  std::int32_t X = 0;
+};
+
 // A font resolved to faces: the primary face matched for the font's name, style and pixel size,
 // and the fallback faces for characters the primary lacks. Made once per distinct set of
 // attributes and shared by every TFont with those attributes.
@@ -35,6 +43,9 @@ class TFontFace {
   // coordinates, within the surface).
   virtual void Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
                     std::string_view utf8, std::uint32_t pixel) const = 0;
+  // The caret stops of that line, in the order of the text, into stops (its storage reused).
+  // Characters that shape into one glyph (a ligature) share its width evenly.
+  virtual void CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const = 0;
 };
 
 namespace TextEngine {

@@ -15,6 +15,8 @@ struct TPlacedGlyph {
   std::uint32_t GlyphId = 0;
   std::int32_t X = 0;
   std::int32_t Y = 0;
+  std::int32_t PenX = 0;       // where the pen stood before this glyph, in the same pixels as X
+  std::uint32_t Cluster = 0;   // the byte offset of the first character the glyph draws
 };
 
 // A shaped line: its glyphs and its box, which measuring reports and drawing fills. The

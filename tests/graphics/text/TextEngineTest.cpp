@@ -67,6 +67,8 @@ const TTextCase kCases[] = {
     {"MS Sans Serif", -27, true, true, "Wjy"},
     // Bytes that are no UTF-8 are drawn as the replacement character.
     {"MS Sans Serif", -11, false, false, "a\xFF\xC3z"},
+    // Control characters lay out as spaces, with no missing-glyph box.
+    {"MS Sans Serif", -11, false, false, "a\tb\x1B" "c\x7F" "d"},
 };
 
 class TextCase : public ::testing::TestWithParam<TTextCase> {};
@@ -239,6 +241,32 @@ TEST(TextEngine, EqualAttributesShareOneFaceAndColourDoesNotCount) {
   c.SetHeight(-12);
   EXPECT_EQ(TextEngine::Resolve(a), TextEngine::Resolve(b));
   EXPECT_NE(TextEngine::Resolve(a), TextEngine::Resolve(c));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextEngine, CaretStopsStandBeforeEveryCharacterWhereTheTextIsDrawn) {
+  TBitmap bitmap;
+  bitmap.SetSize(200, 40);
+  TCanvas& canvas = *bitmap.Canvas();
+  canvas.Font()->SetName("MS Sans Serif");
+  canvas.Font()->SetHeight(-11);
+  const std::string text = "ab한글 x";
+  std::vector<TCaretStop> stops;
+  canvas.CaretStops(text, stops);
+  std::vector<std::int32_t> offsets;
+  for (const TCaretStop& s : stops) offsets.push_back(s.Offset);
+  EXPECT_EQ(offsets, (std::vector<std::int32_t>{0, 1, 2, 5, 8, 9, 10}));
+  for (std::size_t i = 1; i < stops.size(); ++i) EXPECT_GT(stops[i].X, stops[i - 1].X) << i;
+  // Each stop is where the text before it ends, as measured on its own.
+  for (std::size_t i = 1; i + 1 < stops.size(); ++i)
+    EXPECT_NEAR(stops[i].X, canvas.TextWidth(text.substr(0, stops[i].Offset)), 1) << i;
+  EXPECT_EQ(stops.back().X, canvas.TextWidth(text));
+  canvas.CaretStops("", stops);
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_EQ(stops[0].X, 0);
 }
 
 }  // namespace
