@@ -730,9 +730,10 @@ void TMemo::Paint() {
     canvas.SetClipRect(IntersectRect(canvas.ClipRect(),
                                      {area.Left - kMargin, area.Top, area.Right + kMargin, area.Bottom}));
     const std::int32_t h = RowHeight();
-    const std::int32_t count = FLayout.RowCount();
+    // The count is asked again for every row: laying a paragraph out tells how many rows it
+    // really has.
     std::int32_t index = TopRow();
-    for (std::int32_t y = area.Top; y < area.Bottom && index < count; y += h, ++index)
+    for (std::int32_t y = area.Top; y < area.Bottom && index < FLayout.RowCount(); y += h, ++index)
       PaintRow(canvas, FLayout.Row(index), y);
     PaintCaret(canvas);
   }
