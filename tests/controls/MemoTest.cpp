@@ -266,6 +266,25 @@ TEST_F(MemoTest, ATabReachesTheNextTabStop) {
   EXPECT_GT(inkIn(stop, stop + memo->Canvas()->TextWidth("b")), 0);
 }
 
+TEST_F(MemoTest, EveryRowOfParagraphsFirstLaidOutByThePaintIsDrawn) {
+  // Until a paint lays them out, the paragraphs count as one row each; each wraps into two.
+  TMemo* memo = MakeMemo(100, 60, "");
+  const std::int32_t row = memo->Canvas()->TextWidth("wwww ");
+  const std::int32_t h = memo->Canvas()->TextHeight("Ag");
+  memo->SetBounds(0, 0, row + (memo->Width() - memo->TextArea().Width()), 6 * h + 2 * TMemo::kFrame);
+  memo->SetText("wwww wwww\nwwww wwww\nwwww wwww");
+  Form->SetFocus();
+  Application->ProcessMessages();
+  const TRect area = memo->TextArea();
+  for (std::int32_t r = 0; r < 6; ++r) {
+    int ink = 0;
+    for (std::int32_t y = area.Top + r * h; y < area.Top + (r + 1) * h; ++y)
+      for (std::int32_t x = area.Left; x < area.Right; ++x)
+        if (Pixel(Form, x, y) != 0xFFFFFF) ++ink;
+    EXPECT_GT(ink, 0) << "row " << r;
+  }
+}
+
 TEST_F(MemoTest, UpAndDownKeepTheColumnInPixelsAcrossWrappedRows) {
   TMemo* memo = MakeMemo(100, 80, "");
   const std::int32_t row = memo->Canvas()->TextWidth("wwwwwwww ");
