@@ -88,6 +88,10 @@ std::function<bool(const TTypedText&)> Shows(const std::string& committed,
   return [=](const TTypedText& t) { return t.Committed == committed && t.Composing == composing; };
 }
 
+std::function<bool(const TTypedText&)> Composes(const std::string& composing) {
+  return [=](const TTypedText& t) { return t.Composing == composing; };
+}
+
 // The texts of the events of one kind, with the empty ones left out when asked.
 std::vector<std::string> Texts(const std::vector<TBackendEvent>& events, bool withEmpty) {
   std::vector<std::string> out;
@@ -125,15 +129,17 @@ class HangulInputTest : public testing::Test {
     Backend->StartTextInput(Window, Rect(10, 10, 11, 30));
     // Selecting the engine once the window has the focus binds it to this window's input
     // context. A consonant typed then and taken back shows that keys reach the engine in Hangul
-    // mode, so a case's first key is not lost to a context still being set up.
+    // mode, so a case's first key is not lost to a context still being set up. What it commits
+    // meanwhile is left out: a composition a failed case left behind arrives when text input
+    // starts again, and must not fail the next case too.
     const TCommandResult engine = RunCommand("ibus engine hangul 2>&1");
     ASSERT_TRUE(engine.Ok) << "ibus cannot select the Hangul engine: " << engine.Output;
     TTypedText probe;
     ASSERT_TRUE(XDoTool("key g"));
-    ASSERT_TRUE(ReadTypedText(*Backend, probe, Shows("", "ㅎ")))
+    ASSERT_TRUE(ReadTypedText(*Backend, probe, Composes("ㅎ")))
         << "the Hangul engine does not compose in the window; " << probe.Describe();
     ASSERT_TRUE(XDoTool("key BackSpace"));
-    ASSERT_TRUE(ReadTypedText(*Backend, probe, Shows("", ""))) << probe.Describe();
+    ASSERT_TRUE(ReadTypedText(*Backend, probe, Composes(""))) << probe.Describe();
   }
 
   void TearDown() override {
