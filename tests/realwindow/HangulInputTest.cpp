@@ -1,13 +1,14 @@
 // A real Korean input method on a real window: keys typed with xdotool go through the X server
 // to SDL, which hands them to the Hangul engine of the input-method daemon, and the syllables
-// come back to the layer as the backend's TextEditing and TextInput events. Run it through
-// scripts/with-xvfb and scripts/with-hangul-ime, which start the display, the daemon and the
-// engine; without them every case fails.
+// come back to the layer as the backend's TextEditing and TextInput events, and from there to
+// the focused control of a form. Run it through scripts/with-xvfb and scripts/with-hangul-ime,
+// which start the display, the daemon and the engine; without them every case fails.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "X11Tools.h"
 #include "backend/Backend.h"
 #include "backend/sdl/SdlBackendInstall.h"
+#include "ui/Application.h"
+#include "ui/CustomControl.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -67,17 +71,24 @@ struct TTypedText {
   }
 };
 
-// The one place where the test reads what typing produced: it takes the backend's events into
-// text until done holds or timeoutMs pass. On a form with a memo this would pump the
-// application instead and look at the memo's Text().
-bool ReadTypedText(TBackend& backend, TTypedText& text,
+// Where typed text goes and what it made there: Deliver takes each event of the backend, and
+// Text is the editor's account of what arrived.
+struct TTextTarget {
+  std::function<void(const TBackendEvent&)> Deliver;
+  const TTypedText* Text = nullptr;
+};
+
+// The one place where a case reads what typing produced: it hands the backend's events to the
+// target until done holds for the target's text or timeoutMs pass. On a form with a memo the
+// target's text would be the memo's Text().
+bool ReadTypedText(TBackend& backend, const TTextTarget& target,
                    const std::function<bool(const TTypedText&)>& done, int timeoutMs = 10000) {
-  if (done(text)) return true;
+  if (done(*target.Text)) return true;
   return WaitFor(
              backend,
              [&](const TBackendEvent& e) {
-               text.Apply(e);
-               return done(text);
+               target.Deliver(e);
+               return done(*target.Text);
              },
              timeoutMs)
       .has_value();
@@ -100,72 +111,72 @@ std::vector<std::string> Texts(const std::vector<TBackendEvent>& events, bool wi
   return out;
 }
 
-class HangulInputTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() { Backend = CreateSdlBackend().release(); }
-  static void TearDownTestSuite() {
-    delete Backend;
-    Backend = nullptr;
-  }
-
+// One SDL backend for the whole program, installed as the current one so that a form uses it
+// too: the input method's connection is set up once, as in a real program.
+class TSdlEnvironment : public testing::Environment {
+ public:
   void SetUp() override {
-    const char* module = std::getenv("SDL_IM_MODULE");
-    ASSERT_TRUE(module && std::string(module) == "ibus")
-        << "no input method: run this through scripts/with-xvfb scripts/with-hangul-ime";
-    ASSERT_NE(Backend, nullptr) << "SDL cannot open the display";
-    const std::string title =
-        std::string("hangul-") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    TBackendWindowParams params;
-    params.Title = title;
-    params.ScreenBounds = Bounds(100, 100, 160, 60);
-    Window = Backend->CreateWindow(params);
-    Backend->ShowWindow(Window, true);
-    ASSERT_TRUE(WaitFor(*Backend, IsKind(K::Expose, Window), 5000)) << title << " never showed";
-    const std::string xid = FindXWindow(title);
-    ASSERT_FALSE(xid.empty()) << "xdotool does not see " << title;
-    // The daemon sends keys to the input context of the window that has the X focus; the window
-    // manager may give it a moment late, so the window is activated explicitly.
-    ASSERT_TRUE(XDoTool("windowactivate --sync " + xid)) << "xdotool cannot activate " << title;
-    Backend->StartTextInput(Window, Rect(10, 10, 11, 30));
-    // Selecting the engine once the window has the focus binds it to this window's input
-    // context. A consonant typed then and taken back shows that keys reach the engine in Hangul
-    // mode, so a case's first key is not lost to a context still being set up. What it commits
-    // meanwhile is left out: a composition a failed case left behind arrives when text input
-    // starts again, and must not fail the next case too.
-    const TCommandResult engine = RunCommand("ibus engine hangul 2>&1");
-    ASSERT_TRUE(engine.Ok) << "ibus cannot select the Hangul engine: " << engine.Output;
-    TTypedText probe;
-    ASSERT_TRUE(XDoTool("key g"));
-    ASSERT_TRUE(ReadTypedText(*Backend, probe, Composes("ㅎ")))
-        << "the Hangul engine does not compose in the window; " << probe.Describe();
-    ASSERT_TRUE(XDoTool("key BackSpace"));
-    ASSERT_TRUE(ReadTypedText(*Backend, probe, Composes(""))) << probe.Describe();
+    if (std::unique_ptr<TBackend> sdl = CreateSdlBackend()) {
+      SetCurrentBackend(std::move(sdl));
+      Backend = &CurrentBackend();
+    }
   }
-
   void TearDown() override {
-    if (!Backend) return;
-    Backend->StopTextInput();
-    if (Window) Backend->DestroyWindow(Window);
-    Drain(*Backend);
+    Backend = nullptr;
+    SetCurrentBackend(CreateHeadlessBackend());
   }
-
   static inline TBackend* Backend = nullptr;
-  TBackendWindowId Window = 0;
 };
+const testing::Environment* const gSdl = testing::AddGlobalTestEnvironment(new TSdlEnvironment);
 
-TEST_F(HangulInputTest, SyllablesComposeInPlaceAndCommitOneByOne) {
-  // The keys of the standard Korean layout for 한글, the name of the Korean script.
+// Makes the window with this X id the active one and checks that keys typed into it compose
+// Korean. Selecting the engine once the window has the focus binds it to the window's input
+// context; a consonant typed then and taken back shows that keys reach the engine in Hangul
+// mode, so that a case's first key is not lost to a context still being set up. What is
+// committed meanwhile is left out: a composition that a failed case left behind arrives when
+// text input starts again, and must not fail the next case too. When given, focused tells
+// when the window's text control has the focus, which the window's events bring about.
+void MakeReadyForHangul(const std::string& xid, const TTextTarget& target,
+                        const std::function<bool()>& focused = nullptr) {
+  const char* module = std::getenv("SDL_IM_MODULE");
+  ASSERT_TRUE(module && std::string(module) == "ibus")
+      << "no input method: run this through scripts/with-xvfb scripts/with-hangul-ime";
+  TBackend& backend = *TSdlEnvironment::Backend;
+  ASSERT_TRUE(XDoTool("windowactivate --sync " + xid)) << "xdotool cannot activate " << xid;
+  if (focused) {
+    ASSERT_TRUE(ReadTypedText(
+        backend, target, [&](const TTypedText&) { return focused(); }, 5000))
+        << "the text control never got the focus";
+  }
+  const TCommandResult engine = RunCommand("ibus engine hangul 2>&1");
+  ASSERT_TRUE(engine.Ok) << "ibus cannot select the Hangul engine: " << engine.Output;
+  ASSERT_TRUE(XDoTool("key g"));
+  ASSERT_TRUE(ReadTypedText(backend, target, Composes("ㅎ")))
+      << "the Hangul engine does not compose in the window; " << target.Text->Describe();
+  ASSERT_TRUE(XDoTool("key BackSpace"));
+  ASSERT_TRUE(ReadTypedText(backend, target, Composes(""))) << target.Text->Describe();
+}
+
+// Types 한글 with the keys of the standard Korean layout and ends the composition.
+void TypeTheWord(const TTextTarget& target) {
+  TBackend& backend = *TSdlEnvironment::Backend;
+  const std::string before = target.Text->Committed;
   ASSERT_TRUE(XDoTool("type --delay 150 gksrmf"));
-  TTypedText text;
   // The first syllable is committed once the next one's first consonant cannot join it; the
   // last stays in composition, since another key could still add to it.
-  ASSERT_TRUE(ReadTypedText(*Backend, text, Shows("한", "글"))) << text.Describe();
+  ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한", "글")))
+      << target.Text->Describe();
   // A key that adds nothing to a syllable ends the composition. The engine takes such a key and
   // hands it back to the program after the commit, and this SDL drops a key handed back, so the
   // key chosen is one whose loss leaves an editor's text as it is.
   ASSERT_TRUE(XDoTool("key Right"));
-  ASSERT_TRUE(ReadTypedText(*Backend, text, Shows("한글", ""))) << text.Describe();
+  ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한글", "")))
+      << target.Text->Describe();
+}
 
+// What an editor relies on in the events that typing 한글 produced; window, when not 0, is the
+// one they must all be for.
+void ExpectTheWord(const TTypedText& text, TBackendWindowId window) {
   // Each key shows the syllable in progress, never the Latin letter or a loose jamo beside the
   // syllable before.
   EXPECT_EQ(Texts(text.OfKind(K::TextEditing), false),
@@ -178,7 +189,9 @@ TEST_F(HangulInputTest, SyllablesComposeInPlaceAndCommitOneByOne) {
   // syllable itself arrives; an editor that kept the preview would show it twice.
   const TBackendEvent* lastEditing = nullptr;
   for (const TBackendEvent& e : text.Events) {
-    EXPECT_EQ(e.Window, Window);
+    if (window != 0) {
+      EXPECT_EQ(e.Window, window);
+    }
     if (e.Kind == K::TextEditing) lastEditing = &e;
     if (e.Kind == K::TextInput) {
       ASSERT_NE(lastEditing, nullptr) << text.Describe();
@@ -188,23 +201,130 @@ TEST_F(HangulInputTest, SyllablesComposeInPlaceAndCommitOneByOne) {
   }
 }
 
-TEST_F(HangulInputTest, BackSpaceTakesBackAJamoOfTheCompositionOnly) {
-  ASSERT_TRUE(XDoTool("type --delay 150 gks"));
+// A window of the backend alone, its events read straight from the backend.
+class HangulWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
+    TBackend& backend = *TSdlEnvironment::Backend;
+    const std::string title =
+        std::string("hangul-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    TBackendWindowParams params;
+    params.Title = title;
+    params.ScreenBounds = Bounds(100, 100, 160, 60);
+    Window = backend.CreateWindow(params);
+    backend.ShowWindow(Window, true);
+    ASSERT_TRUE(WaitFor(backend, IsKind(K::Expose, Window), 5000)) << title << " never showed";
+    const std::string xid = FindXWindow(title);
+    ASSERT_FALSE(xid.empty()) << "xdotool does not see " << title;
+    backend.StartTextInput(Window, Rect(10, 10, 11, 30));
+    TTypedText probe;
+    MakeReadyForHangul(xid, Into(probe));
+  }
+
+  void TearDown() override {
+    if (!TSdlEnvironment::Backend) return;
+    TSdlEnvironment::Backend->StopTextInput();
+    if (Window) TSdlEnvironment::Backend->DestroyWindow(Window);
+    Drain(*TSdlEnvironment::Backend);
+  }
+
+  static TTextTarget Into(TTypedText& text) {
+    return {[&text](const TBackendEvent& e) { text.Apply(e); }, &text};
+  }
+
+  TBackendWindowId Window = 0;
+};
+
+TEST_F(HangulWindowTest, SyllablesComposeInPlaceAndCommitOneByOne) {
   TTypedText text;
-  ASSERT_TRUE(ReadTypedText(*Backend, text, Shows("", "한"))) << text.Describe();
+  TypeTheWord(Into(text));
+  if (HasFatalFailure()) return;
+  ExpectTheWord(text, Window);
+}
+
+TEST_F(HangulWindowTest, BackSpaceTakesBackAJamoOfTheCompositionOnly) {
+  TTypedText text;
+  const TTextTarget target = Into(text);
+  ASSERT_TRUE(XDoTool("type --delay 150 gks"));
+  ASSERT_TRUE(ReadTypedText(*TSdlEnvironment::Backend, target, Shows("", "한"))) << text.Describe();
   // Within a composition the engine takes the key: the last jamo goes, and the editor sees no
   // BackSpace that would delete a character of its text as well.
   const std::vector<std::string> steps = {"하", "ㅎ", ""};
   for (const std::string& composing : steps) {
     ASSERT_TRUE(XDoTool("key BackSpace"));
-    ASSERT_TRUE(ReadTypedText(*Backend, text, Shows("", composing))) << text.Describe();
+    ASSERT_TRUE(ReadTypedText(*TSdlEnvironment::Backend, target, Shows("", composing)))
+        << text.Describe();
   }
   // A late commit, or the key itself, would arrive within this while.
   ReadTypedText(
-      *Backend, text, [](const TTypedText&) { return false; }, 500);
+      *TSdlEnvironment::Backend, target, [](const TTypedText&) { return false; }, 500);
   EXPECT_EQ(text.Committed, "") << text.Describe();
   for (const TBackendEvent& e : text.Events)
     EXPECT_FALSE(e.Kind == K::KeyDown && e.Key == vk::Back) << text.Describe();
+}
+
+// A text control that keeps what the form gives it: compositions, commits and keys, in the
+// editor's account.
+class TTextProbe : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TTypedText Typed;
+
+  bool WantsTextInput() const override { return true; }
+  TRect CaretRect() const override { return Rect(4, 4, 5, 24); }
+
+ protected:
+  void CMTextInput(TCMTextInput& m) override {
+    Note(K::TextInput, m.Input.Text);
+    m.Message.Result = 1;  // taken as a whole, so the form sends no characters as well
+  }
+  void CMTextEditing(TCMTextInput& m) override { Note(K::TextEditing, m.Input.Text); }
+  void KeyDown(std::uint16_t& key, TShiftState) override {
+    TBackendEvent e;
+    e.Kind = K::KeyDown;
+    e.Key = key;
+    Typed.Apply(e);
+  }
+
+ private:
+  void Note(K kind, const std::string& text) {
+    TBackendEvent e;
+    e.Kind = kind;
+    e.Text = text;
+    Typed.Apply(e);
+  }
+};
+
+TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
+  ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
+  const char* const title = "hangul-form";
+  std::unique_ptr<TForm> form(new TForm(Application));
+  form->SetCaption(title);
+  form->SetLeft(100);
+  form->SetTop(100);
+  form->SetClientWidth(200);
+  form->SetClientHeight(80);
+  auto* probe = new TTextProbe(form.get());
+  probe->SetParent(form.get());
+  probe->SetBounds(10, 10, 180, 30);
+  probe->SetTabStop(true);
+  form->Show();
+  const std::string xid = FindXWindow(title);
+  ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
+  const TTextTarget target{[](const TBackendEvent& e) { Application->DispatchEvent(e); },
+                           &probe->Typed};
+  // The form gives the focus to its text control and starts text input for it; the probe
+  // composes only if both happened.
+  MakeReadyForHangul(xid, target, [&] { return probe->Focused(); });
+  if (testing::Test::HasFatalFailure()) return;
+  probe->Typed = {};
+  TypeTheWord(target);
+  if (testing::Test::HasFatalFailure()) return;
+  ExpectTheWord(probe->Typed, 0);
+  // The engine took the letters: none reaches the control as a key of its own as well.
+  for (const TBackendEvent& e : probe->Typed.OfKind(K::KeyDown))
+    EXPECT_FALSE(e.Key >= 'A' && e.Key <= 'Z') << probe->Typed.Describe();
 }
 
 }  // namespace
