@@ -19,6 +19,9 @@
 #include "ui/Application.h"
 #include "ui/CustomControl.h"
 #include "ui/Form.h"
+#if __has_include("controls/Memo.h")
+#include "controls/Memo.h"
+#endif
 
 namespace {
 
@@ -63,6 +66,8 @@ struct TTypedText {
         case K::FocusOut:
           s += e.Kind == K::FocusIn ? " focus-in" : " focus-out";
           break;
+        case K::Timer:
+          break;  // a caret's blink, which says nothing about the input
         default:
           s += " kind" + std::to_string(static_cast<int>(e.Kind));
       }
@@ -72,23 +77,22 @@ struct TTypedText {
 };
 
 // Where typed text goes and what it made there: Deliver takes each event of the backend, and
-// Text is the editor's account of what arrived.
+// Read gives the editor's account of what arrived (for a memo, its Text() and composition).
 struct TTextTarget {
   std::function<void(const TBackendEvent&)> Deliver;
-  const TTypedText* Text = nullptr;
+  std::function<TTypedText()> Read;
 };
 
 // The one place where a case reads what typing produced: it hands the backend's events to the
-// target until done holds for the target's text or timeoutMs pass. On a form with a memo the
-// target's text would be the memo's Text().
+// target until done holds for what the target read or timeoutMs pass.
 bool ReadTypedText(TBackend& backend, const TTextTarget& target,
                    const std::function<bool(const TTypedText&)>& done, int timeoutMs = 10000) {
-  if (done(*target.Text)) return true;
+  if (done(target.Read())) return true;
   return WaitFor(
              backend,
              [&](const TBackendEvent& e) {
                target.Deliver(e);
-               return done(*target.Text);
+               return done(target.Read());
              },
              timeoutMs)
       .has_value();
@@ -152,26 +156,26 @@ void MakeReadyForHangul(const std::string& xid, const TTextTarget& target,
   ASSERT_TRUE(engine.Ok) << "ibus cannot select the Hangul engine: " << engine.Output;
   ASSERT_TRUE(XDoTool("key g"));
   ASSERT_TRUE(ReadTypedText(backend, target, Composes("ㅎ")))
-      << "the Hangul engine does not compose in the window; " << target.Text->Describe();
+      << "the Hangul engine does not compose in the window; " << target.Read().Describe();
   ASSERT_TRUE(XDoTool("key BackSpace"));
-  ASSERT_TRUE(ReadTypedText(backend, target, Composes(""))) << target.Text->Describe();
+  ASSERT_TRUE(ReadTypedText(backend, target, Composes(""))) << target.Read().Describe();
 }
 
 // Types 한글 with the keys of the standard Korean layout and ends the composition.
 void TypeTheWord(const TTextTarget& target) {
   TBackend& backend = *TSdlEnvironment::Backend;
-  const std::string before = target.Text->Committed;
+  const std::string before = target.Read().Committed;
   ASSERT_TRUE(XDoTool("type --delay 150 gksrmf"));
   // The first syllable is committed once the next one's first consonant cannot join it; the
   // last stays in composition, since another key could still add to it.
   ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한", "글")))
-      << target.Text->Describe();
+      << target.Read().Describe();
   // A key that adds nothing to a syllable ends the composition. The engine takes such a key and
   // hands it back to the program after the commit, and this SDL drops a key handed back, so the
   // key chosen is one whose loss leaves an editor's text as it is.
   ASSERT_TRUE(XDoTool("key Right"));
   ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한글", "")))
-      << target.Text->Describe();
+      << target.Read().Describe();
 }
 
 // What an editor relies on in the events that typing 한글 produced; window, when not 0, is the
@@ -230,7 +234,7 @@ class HangulWindowTest : public testing::Test {
   }
 
   static TTextTarget Into(TTypedText& text) {
-    return {[&text](const TBackendEvent& e) { text.Apply(e); }, &text};
+    return {[&text](const TBackendEvent& e) { text.Apply(e); }, [&text] { return text; }};
   }
 
   TBackendWindowId Window = 0;
@@ -296,15 +300,20 @@ class TTextProbe : public TCustomControl {
   }
 };
 
-TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
-  ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
-  const char* const title = "hangul-form";
+std::unique_ptr<TForm> NewForm(const std::string& title) {
   std::unique_ptr<TForm> form(new TForm(Application));
   form->SetCaption(title);
   form->SetLeft(100);
   form->SetTop(100);
   form->SetClientWidth(200);
   form->SetClientHeight(80);
+  return form;
+}
+
+TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
+  ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
+  const char* const title = "hangul-form";
+  std::unique_ptr<TForm> form = NewForm(title);
   auto* probe = new TTextProbe(form.get());
   probe->SetParent(form.get());
   probe->SetBounds(10, 10, 180, 30);
@@ -313,7 +322,7 @@ TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
   const std::string xid = FindXWindow(title);
   ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
   const TTextTarget target{[](const TBackendEvent& e) { Application->DispatchEvent(e); },
-                           &probe->Typed};
+                           [probe] { return probe->Typed; }};
   // The form gives the focus to its text control and starts text input for it; the probe
   // composes only if both happened.
   MakeReadyForHangul(xid, target, [&] { return probe->Focused(); });
@@ -326,5 +335,53 @@ TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
   for (const TBackendEvent& e : probe->Typed.OfKind(K::KeyDown))
     EXPECT_FALSE(e.Key >= 'A' && e.Key <= 'Z') << probe->Typed.Describe();
 }
+
+#if __has_include("controls/Memo.h")
+// The editor itself: what the user typed is the memo's text, and the syllable in progress is
+// its composition until the engine commits it.
+TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
+  ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
+  TBackend& backend = *TSdlEnvironment::Backend;
+  const char* const title = "hangul-memo";
+  std::unique_ptr<TForm> form = NewForm(title);
+  auto* memo = new TMemo(form.get());
+  memo->SetParent(form.get());
+  memo->SetBounds(10, 10, 180, 60);
+  form->Show();
+  const std::string xid = FindXWindow(title);
+  ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
+  // The events are noted on their way to the application, for a failure's account.
+  TTypedText log;
+  const TTextTarget target{[&log](const TBackendEvent& e) {
+                             log.Apply(e);
+                             Application->DispatchEvent(e);
+                           },
+                           [memo, &log] {
+                             TTypedText t;
+                             t.Committed = memo->Text();
+                             t.Composing = memo->Composition();
+                             t.Events = log.Events;
+                             return t;
+                           }};
+  MakeReadyForHangul(xid, target, [&] { return memo->Focused(); });
+  if (testing::Test::HasFatalFailure()) return;
+  TypeTheWord(target);
+  if (testing::Test::HasFatalFailure()) return;
+  EXPECT_EQ(memo->Model().Caret(), (TTextPos{0, 6})) << "the caret is not after the word";
+
+  // BackSpace within a composition takes back its jamo and leaves the word before it alone.
+  ASSERT_TRUE(XDoTool("type --delay 150 gks"));
+  ASSERT_TRUE(ReadTypedText(backend, target, Shows("한글", "한"))) << target.Read().Describe();
+  for (const char* composing : {"하", "ㅎ", ""}) {
+    ASSERT_TRUE(XDoTool("key BackSpace"));
+    ASSERT_TRUE(ReadTypedText(backend, target, Shows("한글", composing)))
+        << target.Read().Describe();
+  }
+  // A late key would arrive within this while.
+  ReadTypedText(
+      backend, target, [](const TTypedText&) { return false; }, 500);
+  EXPECT_EQ(memo->Text(), "한글") << target.Read().Describe();
+}
+#endif
 
 }  // namespace
