@@ -115,4 +115,10 @@ void TComponent::RemoveComponent(TComponent* component) {
   component->FOwner = nullptr;
 }
 
-void TComponent::Notification(TComponent*, TOperation) {}
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  // A published field never points at a component that has gone.
+  if (operation != opRemove) return;
+  for (const TClassInfo* c = &ClassType(); c; c = c->Parent())
+    for (const TFieldInfo& f : c->Fields())
+      if (f.Get(this) == component) f.Set(this, nullptr);
+}

@@ -56,9 +56,10 @@ const TTypeInfo& TypeInfoOf<TNotifyEvent>::Get() {
 }
 
 TClassInfo::TClassInfo(const char* name, const TClassInfo* parent, TCreator creator,
-                       std::vector<TPropInfo> props, std::vector<TMethodInfo> methods)
+                       std::vector<TPropInfo> props, std::vector<TMethodInfo> methods,
+                       std::vector<TFieldInfo> fields)
     : FName(name), FParent(parent), FCreator(creator), FOwn(std::move(props)),
-      FMethods(std::move(methods)) {
+      FMethods(std::move(methods)), FFields(std::move(fields)) {
   if (FParent) FAll = FParent->FAll;
   for (const TPropInfo& p : FOwn) {
     auto same = [&](const TPropInfo* q) { return SameText(q->Name, p.Name); };
@@ -68,6 +69,13 @@ TClassInfo::TClassInfo(const char* name, const TClassInfo* parent, TCreator crea
     else
       FAll.push_back(&p);
   }
+}
+
+const TFieldInfo* TClassInfo::FindField(std::string_view name) const {
+  for (const TClassInfo* c = this; c; c = c->FParent)
+    for (const TFieldInfo& f : c->FFields)
+      if (SameText(f.Name, name)) return &f;
+  return nullptr;
 }
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {

@@ -112,6 +112,9 @@ struct TPropInfo {
   const TTypeInfo* Type;
   std::optional<std::int64_t> Default;  // storage default of an ordinal property
   bool IsStored = true;                 // false: derived from other properties, never written
+  // When set, the property is written only while it answers true (a control's Font while it
+  // does not take its parent's).
+  bool (*StoredIf)(const TObject*) = nullptr;
 
   std::int64_t (*GetOrd)(const TObject*) = nullptr;
   void (*SetOrd)(TObject*, std::int64_t) = nullptr;
@@ -138,12 +141,26 @@ struct TMethodInfo {
   void (*Invoke)(TObject* self, TObject* sender);
 };
 
+class TClassInfo;
+
+// A published field of a form class: the pointer to a component the form owns that the form
+// reader sets to the component of the same name, and the owner clears when that component goes
+// (Field<&TForm1::TrackBar1>("TrackBar1")). Its class is a function, because every class's
+// information is made on first use.
+struct TFieldInfo {
+  const char* Name;
+  const TClassInfo& (*Type)();
+  TComponent* (*Get)(const TObject* self);
+  void (*Set)(TObject* self, TComponent* value);  // value is of Type or nullptr
+};
+
 class TClassInfo {
  public:
   using TCreator = TComponent* (*)(TComponent* owner);
 
   TClassInfo(const char* name, const TClassInfo* parent, TCreator creator,
-             std::vector<TPropInfo> props = {}, std::vector<TMethodInfo> methods = {});
+             std::vector<TPropInfo> props = {}, std::vector<TMethodInfo> methods = {},
+             std::vector<TFieldInfo> fields = {});
 
   const char* Name() const { return FName; }
   const TClassInfo* Parent() const { return FParent; }
@@ -154,6 +171,9 @@ class TClassInfo {
   const std::vector<const TPropInfo*>& Properties() const { return FAll; }
   const TPropInfo* FindProperty(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
+  // The class's own published fields in declared order, and a field of it or an ancestor.
+  const std::vector<TFieldInfo>& Fields() const { return FFields; }
+  const TFieldInfo* FindField(std::string_view name) const;
   bool InheritsFrom(const TClassInfo& other) const;
 
  private:
@@ -162,6 +182,7 @@ class TClassInfo {
   TCreator FCreator;
   std::vector<TPropInfo> FOwn;
   std::vector<TMethodInfo> FMethods;
+  std::vector<TFieldInfo> FFields;
   std::vector<const TPropInfo*> FAll;
 };
 
@@ -319,7 +340,7 @@ TPropInfo EventProp(const char* name) {
 template <class... Entries>
 std::vector<TPropInfo> PropTable(Entries&&... entries) {
   std::vector<TPropInfo> table;
-  auto add = [&table](auto&& e) {
+  [[maybe_unused]] auto add = [&table](auto&& e) {
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(e)>, TPropInfo>)
       table.push_back(std::forward<decltype(e)>(e));
     else
@@ -334,6 +355,20 @@ template <auto Fn>
 TMethodInfo Method(const char* name) {
   using C = typename typeinfo_detail::Member<decltype(Fn)>::Class;
   return {name, [](TObject* self, TObject* sender) { (static_cast<C*>(self)->*Fn)(sender); }};
+}
+
+template <auto F>
+TFieldInfo Field(const char* name) {
+  using C = typename typeinfo_detail::Member<decltype(F)>::Class;
+  using P = typename typeinfo_detail::Member<decltype(F)>::Value;
+  static_assert(std::is_member_object_pointer_v<decltype(F)> && std::is_pointer_v<P>,
+                "a field holding a pointer to a component expected");
+  using T = std::remove_pointer_t<P>;
+  return {name, &T::ClassInfo,
+          [](const TObject* self) -> TComponent* { return static_cast<const C*>(self)->*F; },
+          [](TObject* self, TComponent* value) {
+            static_cast<C*>(self)->*F = static_cast<T*>(value);
+          }};
 }
 
 template <class T>
@@ -357,6 +392,8 @@ TClassInfo::TCreator CreatorOf() {
 #define PROPERTIES(...) PropTable(__VA_ARGS__)
 #define METHODS(...) \
   std::vector<TMethodInfo> { __VA_ARGS__ }
+#define FIELDS(...) \
+  std::vector<TFieldInfo> { __VA_ARGS__ }
 #define PUBLISH_CLASS(Class, ParentClass, ...)                                   \
   const TClassInfo& Class::ClassInfo() {                                         \
     using Self [[maybe_unused]] = Class;                                         \

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "BmpFiles.h"
 #include "Canvas.h"
 #include "ImageFiles.h"
 #include "core/Exceptions.h"
@@ -82,15 +83,33 @@ void TBitmap::Assign(const TPersistent* source) {
   SetSize(bitmap->FWidth, bitmap->FHeight);
   std::copy(bitmap->FPixels.begin(), bitmap->FPixels.end(), FPixels.begin());
   BindCanvas();  // what the canvas knew of the pixels is out of date
+  FReadAs = bitmap->FReadAs;
+  FReadHash = bitmap->FReadHash;
+}
+
+std::uint64_t TBitmap::PixelHash() const {
+  // FNV-1a over the size and the pixels: enough to tell that a picture was drawn on.
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i, v >>= 8) h = (h ^ (v & 0xFF)) * 1099511628211ull;
+  };
+  mix(static_cast<std::uint32_t>(FWidth));
+  mix(static_cast<std::uint32_t>(FHeight));
+  for (std::uint32_t p : FPixels) mix(p);
+  return h;
 }
 
 std::vector<std::uint8_t> TBitmap::GetStoredBinary() const {
   // An empty bitmap has no image to store; an empty block reads back as one.
   if (FWidth == 0 || FHeight == 0) return {};
+  if (!FReadAs.empty() && PixelHash() == FReadHash) return FReadAs;
   return EncodePNG(*this);
 }
 
 void TBitmap::SetStoredBinary(std::span<const std::uint8_t> data) {
+  FReadAs.clear();
   if (data.empty()) return SetSize(0, 0);
-  DecodePNG(data, *this);
+  DecodePicture(data, *this);
+  FReadAs.assign(data.begin(), data.end());
+  FReadHash = PixelHash();
 }

@@ -43,7 +43,9 @@ class TBitmap : public TPersistent {
   TSurface Surface();
 
   void Assign(const TPersistent* source) override;
-  // Stored in form files as a PNG image.
+  // Stored in form files as an image file: read as PNG or BMP, and written back as it was read
+  // while the pixels are as read (so a 4-bit picture in a 16-colour palette stays one), else as
+  // a PNG image.
   TStoredForm StoredForm() const override { return TStoredForm::sfBinary; }
   std::vector<std::uint8_t> GetStoredBinary() const override;
   void SetStoredBinary(std::span<const std::uint8_t> data) override;
@@ -57,4 +59,7 @@ class TBitmap : public TPersistent {
   std::vector<std::uint32_t> FPixels;
   TPixelBudget::TReservation FReserved;  // the bytes of FPixels
   std::unique_ptr<TCanvas> FCanvas;
+  std::uint64_t PixelHash() const;
+  std::vector<std::uint8_t> FReadAs;  // the stored image the pixels were read from, or empty
+  std::uint64_t FReadHash = 0;        // PixelHash() as they were read
 };

@@ -87,9 +87,26 @@ class TFormReader {
     FCreated.push_back(c);
     FCreatedPos.push_back(node.Pos);
     c->SetLoading(true);
-    if (!node.Name.empty()) SetName(*c, node);
+    if (!node.Name.empty()) {
+      SetName(*c, node);
+      BindField(*c, node);
+    }
     Guard(node.Pos, [&] { c->SetParentComponent(&parent); });
     ApplyBlock(node, *c, Title(node));
+  }
+
+  // The root's published field of the component's name, if it has one, points at it; a field
+  // of another class is an error, since the form's code would use the component as what it
+  // is not.
+  void BindField(TComponent& c, const TFormObject& node) {
+    const TFieldInfo* field = FRoot.ClassType().FindField(node.Name);
+    if (!field) return;
+    const TClassInfo& type = field->Type();
+    if (!c.ClassType().InheritsFrom(type))
+      throw ReadError(node.Pos, "the field " + QuoteForMessage(node.Name) + " of " +
+                                    FRoot.ClassName() + " is a " + type.Name() + ", not a " +
+                                    c.ClassName());
+    field->Set(&FRoot, &c);
   }
 
   void ApplyProperty(TObject& instance, const TFormProperty& prop, const std::string& title) {

@@ -69,7 +69,7 @@ class TFormWriter {
   void WriteProperties(const TObject& obj, const std::string& prefix, int depth, int parts,
                        bool isComponent) {
     for (const TPropInfo* info : obj.ClassType().Properties()) {
-      if (!info->IsStored) continue;
+      if (!info->IsStored || (info->StoredIf && !info->StoredIf(&obj))) continue;
       // A component's name stands in its block's first line.
       if (isComponent && prefix.empty() && SameText(info->Name, "Name")) continue;
       switch (info->Kind()) {

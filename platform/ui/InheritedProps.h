@@ -37,7 +37,12 @@ std::vector<TPropInfo> InheritedProps() {
     props.push_back(Prop<&C::Color, &C::SetColor>("Color", C::kDefaultColor));
   if constexpr (has(ipEnabled))
     props.push_back(Prop<&C::Enabled, &C::SetEnabled>("Enabled", C::kDefaultEnabled));
-  if constexpr (has(ipFont)) props.push_back(Prop<&C::Font>("Font"));
+  if constexpr (has(ipFont)) {
+    // A font taken from the parent is the parent's to store.
+    TPropInfo font = Prop<&C::Font>("Font");
+    font.StoredIf = [](const TObject* o) { return !static_cast<const C*>(o)->ParentFont(); };
+    props.push_back(font);
+  }
   if constexpr (has(ipParentFont))
     props.push_back(Prop<&C::ParentFont, &C::SetParentFont>("ParentFont", C::kDefaultParentFont));
   if constexpr (has(ipTabOrder)) props.push_back(Prop<&C::TabOrder, &C::SetTabOrder>("TabOrder"));

@@ -320,6 +320,7 @@ TEST_F(LabelTest, FormFilesStoreWhatDiffersAndReadTheStoredSizeBack) {
   fixed->SetTransparent(true);
   fixed->SetShowAccelChar(false);
   fixed->SetColor(clWhite);
+  fixed->Font()->SetHeight(-20);
 
   const std::string text = WriteComponent(form);
   const std::size_t plainAt = text.find("TLabel Plain");
@@ -327,7 +328,7 @@ TEST_F(LabelTest, FormFilesStoreWhatDiffersAndReadTheStoredSizeBack) {
   ASSERT_NE(plainAt, std::string::npos) << text;
   const std::string plainText = text.substr(plainAt, fixedAt - plainAt);
   for (const char* absent : {"AutoSize", "Alignment", "Layout", "WordWrap", "Transparent",
-                             "ShowAccelChar", "ParentColor", " Color"})
+                             "ShowAccelChar", "ParentColor", " Color", "Font"})
     EXPECT_EQ(plainText.find(absent), std::string::npos) << absent << " in\n" << plainText;
 
   TForm again(nullptr);
@@ -343,6 +344,8 @@ TEST_F(LabelTest, FormFilesStoreWhatDiffersAndReadTheStoredSizeBack) {
   EXPECT_FALSE(back->ShowAccelChar());
   EXPECT_FALSE(back->ParentColor());
   EXPECT_EQ(back->Color(), clWhite);
+  EXPECT_FALSE(back->ParentFont()) << "a font of its own is stored, and ParentFont with it";
+  EXPECT_EQ(back->Font()->Height(), -20);
   auto* plainBack = dynamic_cast<TLabel*>(again.FindComponent("Plain"));
   ASSERT_NE(plainBack, nullptr);
   EXPECT_EQ(plainBack->BoundsRect(), plain->BoundsRect());

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "BmpBuilder.h"
 #include "PixelPicture.h"
 #include "core/Exceptions.h"
 #include "graphics/Bitmap.h"
@@ -132,6 +133,33 @@ TEST(Bitmap, StoresItselfAsAPngImage) {
   EXPECT_EQ(back.Width(), 0);
   const std::uint8_t junk[] = {1, 2, 3};
   EXPECT_THROW(back.SetStoredBinary(junk), EReadError);
+}
+
+TEST(Bitmap, AStoredPictureIsWrittenBackAsItWasReadUntilItsPixelsChange) {
+  // A 4-bit picture in the 16-colour palette: two navy pixels over a white and a red one.
+  bmptest::TBmpLayout layout;
+  layout.Width = 2;
+  layout.Height = 2;
+  layout.Depth = 4;
+  layout.Palette.assign(std::begin(bmptest::kPalette16), std::end(bmptest::kPalette16));
+  const std::vector<std::uint8_t> bmp = bmptest::Bmp(layout, {{4, 4}, {15, 9}});
+  TBitmap picture;
+  picture.SetStoredBinary(bmp);
+  EXPECT_EQ(picture.ScanLine(0)[0], 0x000080u);
+  EXPECT_EQ(picture.ScanLine(1)[1], 0xFF0000u);
+  EXPECT_EQ(picture.GetStoredBinary(), bmp) << "the same 4-bit file, not a re-encoding";
+
+  TBitmap copy;
+  copy.Assign(&picture);
+  EXPECT_EQ(copy.GetStoredBinary(), bmp);
+
+  picture.Canvas()->SetPixel(0, 0, clLime);
+  const std::vector<std::uint8_t> drawn = picture.GetStoredBinary();
+  ASSERT_GT(drawn.size(), 8u);
+  EXPECT_EQ(drawn[1], 'P') << "a picture drawn on is stored as what it now shows";
+  TBitmap back;
+  back.SetStoredBinary(drawn);
+  EXPECT_EQ(back.ScanLine(0)[0], 0x00FF00u);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "streaming/FormReader.h"
 #include "streaming/FormWriter.h"
 
-// Form files through the real writer and reader: a gauge at its defaults stores its bounds and
-// font alone (the writer stores every control's font), and every value that differs comes back.
+// Form files through the real writer and reader: a gauge at its defaults stores its bounds alone
+// (its font is the form's, which the form stores), and every value that differs comes back.
 TEST_F(CGaugeTest, StoresWhatDiffersFromItsDefaultsAndReadsItBack) {
   TForm form(nullptr);
   form.SetName("Form1");
@@ -18,13 +18,7 @@ TEST_F(CGaugeTest, StoresWhatDiffersFromItsDefaultsAndReadsItBack) {
       "    Top = 104\n"
       "    Width = 401\n"
       "    Height = 50\n";
-  const std::string font =
-      "    Font.Charset = 1\n"
-      "    Font.Color = clWindowText\n"
-      "    Font.Height = -11\n"
-      "    Font.Name = \"MS Sans Serif\"\n"
-      "  }\n";
-  ASSERT_NE(plain.find(bounds + font), std::string::npos) << plain;
+  ASSERT_NE(plain.find(bounds + "  }\n"), std::string::npos) << plain;
 
   gauge->SetKind(gkPie);
   gauge->SetBackColor(clSilver);
