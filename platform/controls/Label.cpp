@@ -14,6 +14,7 @@ PUBLISH_CLASS(
         InheritedProps<Self, ipCaption, ipColor, ipEnabled, ipFont, ipParentFont, ipVisible>(),
         Prop<&Self::Alignment, &Self::SetAlignment>("Alignment", kDefaultAlignment),
         Prop<&Self::AutoSize, &Self::SetAutoSize>("AutoSize", kDefaultAutoSize),
+        Prop<&Self::FocusControl, &Self::SetFocusControl>("FocusControl"),
         Prop<&Self::Layout, &Self::SetLayout>("Layout", kDefaultLayout),
         Prop<&Self::ParentColor, &Self::SetParentColor>("ParentColor", kDefaultParentColor),
         Prop<&Self::ShowAccelChar, &Self::SetShowAccelChar>("ShowAccelChar", kDefaultShowAccelChar),

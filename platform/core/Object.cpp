@@ -3,8 +3,9 @@
 #include "Event.h"
 
 const TClassInfo& TObject::ClassInfo() {
-  static const TClassInfo info("TObject", nullptr, nullptr);
-  return info;
+  // Kept for the whole process, as every class's information is (see PUBLISH_CLASS).
+  static const TClassInfo* const info = new TClassInfo("TObject", nullptr, nullptr);
+  return *info;
 }
 
 void TNotifyEvent::operator()(TObject* sender) const {

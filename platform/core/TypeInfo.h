@@ -31,6 +31,8 @@ struct TIdent {
   std::int64_t Value;
 };
 
+class TClassInfo;
+
 struct TTypeInfo {
   const char* Name;
   TTypeKind Kind;
@@ -38,6 +40,7 @@ struct TTypeInfo {
   std::int64_t MaxValue = 0;
   std::span<const TIdent> Idents = {};
   const TTypeInfo* ElemType = nullptr;  // the element type of a set
+  const TClassInfo& (*ClassOf)() = nullptr;  // the class of an object-valued property
 
   // The name of a value, or nullptr when the value has none.
   const char* IdentOf(std::int64_t value) const;
@@ -80,7 +83,7 @@ struct TypeInfoOf<TSet<E>> {
 template <class T>
 struct TypeInfoOf<T*, std::enable_if_t<std::is_base_of_v<TPersistent, T>>> {
   static const TTypeInfo& Get() {
-    static const TTypeInfo info{"class", TTypeKind::tkClass};
+    static const TTypeInfo info{"class", TTypeKind::tkClass, 0, 0, {}, nullptr, &T::ClassInfo};
     return info;
   }
 };
@@ -394,10 +397,13 @@ TClassInfo::TCreator CreatorOf() {
   std::vector<TMethodInfo> { __VA_ARGS__ }
 #define FIELDS(...) \
   std::vector<TFieldInfo> { __VA_ARGS__ }
-#define PUBLISH_CLASS(Class, ParentClass, ...)                                   \
-  const TClassInfo& Class::ClassInfo() {                                         \
-    using Self [[maybe_unused]] = Class;                                         \
-    static const TClassInfo info(#Class, &ParentClass::ClassInfo(),              \
-                                 CreatorOf<Class>() __VA_OPT__(, ) __VA_ARGS__); \
-    return info;                                                                 \
+// The information lives as long as the process: objects destroyed late in its exit (the
+// application and its forms, held by a static) still ask for their class.
+#define PUBLISH_CLASS(Class, ParentClass, ...)                                        \
+  const TClassInfo& Class::ClassInfo() {                                              \
+    using Self [[maybe_unused]] = Class;                                              \
+    static const TClassInfo* const info =                                             \
+        new TClassInfo(#Class, &ParentClass::ClassInfo(),                             \
+                       CreatorOf<Class>() __VA_OPT__(, ) __VA_ARGS__);                \
+    return *info;                                                                     \
   }

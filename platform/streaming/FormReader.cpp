@@ -28,6 +28,7 @@ class TFormReader {
     try {
       if (!tree.Name.empty()) SetName(FRoot, tree);
       ApplyBlock(tree, FRoot, Title(tree));
+      ResolveReferences();
       // An error here is one of the component's own, reported at its block; the form is then
       // as half-built as after a bad property, and is undone the same way.
       for (std::size_t i = 0; i < FCreated.size(); ++i)
@@ -161,8 +162,44 @@ class TFormReader {
             v.Pos, [&] { info.SetMethod(&target, TNotifyEvent(&FRoot, method)); }, &property);
       }
       case TTypeKind::tkClass:
+        if (IsComponentReference(info)) return RecordReference(target, info, v, property);
         return SetStoredObject(target, info, v, property);
     }
+  }
+
+  // A property whose class is a component's holds a reference to another component of the
+  // form, by its name. The name may come before the component in the file, so references are
+  // resolved once every block is read.
+  static bool IsComponentReference(const TPropInfo& info) {
+    return info.Type->ClassOf && info.Type->ClassOf().InheritsFrom(TComponent::ClassInfo());
+  }
+
+  void RecordReference(TObject& target, const TPropInfo& info, const TFormValue& v,
+                       const std::string& property) {
+    if (v.Kind != TFormValueKind::fvIdent)
+      throw ReadError(v.Pos, property,
+                      std::string("a component's name expected, found ") + DescribeKind(v.Kind));
+    if (!info.SetObj) throw ReadError(v.Pos, property, "the property is read-only");
+    FReferences.push_back({&target, &info, v.Text, v.Pos, property});
+  }
+
+  void ResolveReferences() {
+    for (const TReference& r : FReferences) {
+      TComponent* c = nullptr;
+      if (!SameText(r.Name, "nil")) {
+        c = SameText(r.Name, FRoot.Name()) ? &FRoot : FRoot.FindComponent(r.Name);
+        if (!c)
+          throw ReadError(r.Pos, r.Property, "no component named " + QuoteForMessage(r.Name));
+        const TClassInfo& wanted = r.Info->Type->ClassOf();
+        if (!c->ClassType().InheritsFrom(wanted))
+          throw ReadError(r.Pos, r.Property,
+                          QuoteForMessage(r.Name) + " is a " + c->ClassName() + ", not a " +
+                              wanted.Name());
+      }
+      Guard(
+          r.Pos, [&] { r.Info->SetObj(r.Target, c); }, &r.Property);
+    }
+    FReferences.clear();
   }
 
   // An object-valued property may hold another component (a control's link to a neighbour):
@@ -217,7 +254,16 @@ class TFormReader {
     FCreatedPos.clear();
   }
 
+  struct TReference {
+    TObject* Target;
+    const TPropInfo* Info;
+    std::string Name;
+    TFormPos Pos;
+    std::string Property;
+  };
+
   TComponent& FRoot;
+  std::vector<TReference> FReferences;
   std::vector<TComponent*> FCreated;
   // Where the block of each created component starts, for an error its Loaded() raises.
   std::vector<TFormPos> FCreatedPos;

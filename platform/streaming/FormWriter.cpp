@@ -115,8 +115,17 @@ class TFormWriter {
   void WriteObject(const TObject& owner, const TPropInfo& info, const std::string& prefix,
                    int depth, int parts) {
     const TPersistent* obj = info.GetObj ? info.GetObj(&owner) : nullptr;
-    // A reference to a component is not the owner's to store inline.
-    if (!obj || obj->InheritsFrom(TComponent::ClassInfo())) return;
+    if (!obj) return;
+    // A reference to a component is stored as its name, when the reader can find it by that:
+    // the form itself or a named component of it.
+    if (obj->InheritsFrom(TComponent::ClassInfo())) {
+      const auto* c = static_cast<const TComponent*>(obj);
+      if (c->Name().empty() || (c != &FRoot && c->Owner() != &FRoot) || !info.SetObj) return;
+      StartLine(depth, prefix, info.Name);
+      FOut += c->Name();
+      FOut += '\n';
+      return;
+    }
     switch (obj->StoredForm()) {
       case TStoredForm::sfProperties:
         if (parts < formlimits::kMaxPathParts)

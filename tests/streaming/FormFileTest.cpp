@@ -412,8 +412,10 @@ TEST(FormReader, RefusesToSetPropertiesThroughAReferenceToAComponent) {
        "Line 3, column 5, property L.Link: a reference to another component, whose properties "
        "are not set from here"},
       {"Link = <00>",
-       "Line 3, column 12, property L.Link: a reference to another component, whose properties "
-       "are not set from here"},
+       "Line 3, column 12, property L.Link: a component's name expected, found binary data"},
+      {"Link = \"F\"",
+       "Line 3, column 12, property L.Link: a component's name expected, found a string"},
+      {"Link = Missing", "Line 3, column 12, property L.Link: no component named Missing"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Line);
@@ -430,6 +432,30 @@ TEST(FormReader, RefusesToSetPropertiesThroughAReferenceToAComponent) {
     EXPECT_EQ(form.Name(), "F");  // root keeps the name its block gave it, not the link's
     EXPECT_EQ(form.ComponentCount(), 0);
   }
+}
+
+// A reference names a component of the form, which may stand later in the file; writing the
+// form stores the name again.
+TEST(FormReader, AReferenceIsAComponentsNameResolvedOnceEveryBlockIsRead) {
+  TTestForm form(nullptr);
+  ReadComponent("TTestForm F {\n  TTestLinkWidget A {\n    Link = Later\n  }\n"
+                "  TTestLinkWidget B {\n    Link = f\n  }\n  TTestLinkWidget C {\n    Link = nil\n  }\n"
+                "  TTestWidget Later { }\n}\n",
+                form);
+  auto* a = dynamic_cast<TTestLinkWidget*>(form.FindComponent("A"));
+  auto* b = dynamic_cast<TTestLinkWidget*>(form.FindComponent("B"));
+  auto* c = dynamic_cast<TTestLinkWidget*>(form.FindComponent("C"));
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(a->Link(), form.FindComponent("Later"));
+  EXPECT_EQ(b->Link(), &form);
+  EXPECT_EQ(c->Link(), nullptr);
+  const std::string text = WriteComponent(form);
+  const std::size_t at = text.find("TTestLinkWidget A {"), bAt = text.find("TTestLinkWidget B {");
+  const std::size_t cAt = text.find("TTestLinkWidget C {");
+  ASSERT_TRUE(at < bAt && bAt < cAt && cAt != std::string::npos) << text;
+  EXPECT_NE(text.substr(at, bAt - at).find("    Link = Later\n"), std::string::npos) << text;
+  EXPECT_NE(text.substr(bAt, cAt - bAt).find("    Link = F\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(cAt).find("Link ="), std::string::npos) << "no link, nothing stored";
 }
 
 }  // namespace

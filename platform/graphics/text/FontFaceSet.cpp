@@ -132,7 +132,7 @@ void TFontFaceSet::ChooseFaces(std::string_view utf8) const {
 }
 
 void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
-  TTextLayout& layout = FLayout;
+  TShapedLine& layout = FLayout;
   layout.Glyphs.clear();
   const TSizedFace& primary = *FFaces.front().Sized;
   layout.Ascent = primary.Ascent();
@@ -199,7 +199,7 @@ void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
       std::max(RoundPixels(pen), inkRight) + shift, std::numeric_limits<std::int32_t>::max()));
 }
 
-const TTextLayout& TFontFaceSet::Layout(std::string_view utf8) const {
+const TShapedLine& TFontFaceSet::Layout(std::string_view utf8) const {
   if (FHasLast && utf8 == FLastText) return FLayout;
   FHasLast = false;
   // Control characters (a tab, a stray escape) have no glyph in any face and would show as
@@ -221,7 +221,7 @@ const TTextLayout& TFontFaceSet::Layout(std::string_view utf8) const {
 }
 
 TSize TFontFaceSet::Measure(std::string_view utf8) const {
-  const TTextLayout& layout = Layout(utf8);
+  const TShapedLine& layout = Layout(utf8);
   return {layout.Width, layout.Ascent + layout.Descent};
 }
 
@@ -231,7 +231,7 @@ void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t
                         std::string_view utf8, std::uint32_t pixel) const {
   const TRect area = IntersectRect(clip, surface.Bounds());
   if (area.IsEmpty() || utf8.empty()) return;
-  const TTextLayout& layout = Layout(utf8);
+  const TShapedLine& layout = Layout(utf8);
   const std::int64_t baseline = static_cast<std::int64_t>(y) + layout.Ascent;
   for (const TPlacedGlyph& g : layout.Glyphs) {
     TGlyph& glyph = *g.Glyph;
@@ -245,7 +245,7 @@ void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t
 
 void TFontFaceSet::CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const {
   stops.clear();
-  const TTextLayout& layout = Layout(utf8);
+  const TShapedLine& layout = Layout(utf8);
   // FChars holds the characters of the text just laid out. A cluster starts where its first
   // glyph's pen stood and ends where the next cluster starts; the characters inside one share
   // its width.

@@ -34,7 +34,7 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   void CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const override;
 
   // The line as measuring and drawing see it; valid until the next call with another text.
-  const TTextLayout& Layout(std::string_view utf8) const;
+  const TShapedLine& Layout(std::string_view utf8) const;
   const std::string& PrimaryFile() const { return FFaces.front().File; }
 
  private:
@@ -62,6 +62,6 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   mutable std::string FLastText;
   mutable std::string FSpaced;  // the last text with its control characters as spaces
   mutable bool FHasLast = false;
-  mutable TTextLayout FLayout;
+  mutable TShapedLine FLayout;
   mutable std::int32_t FPenEnd = 0;  // where the pen stood after the last glyph
 };

@@ -21,7 +21,7 @@ struct TPlacedGlyph {
 
 // A shaped line: its glyphs and its box, which measuring reports and drawing fills. The
 // baseline lies Ascent pixels below the top of the box.
-struct TTextLayout {
+struct TShapedLine {
   std::vector<TPlacedGlyph> Glyphs;
   std::int32_t Width = 0;
   std::int32_t Ascent = 0;
