@@ -26,6 +26,11 @@ fail() {
   exit 1
 }
 
+# The README quotes the example whole; this is the copy that is compiled.
+readme=$(<"$source/README.md")
+example=$(<"$consumer/main.cpp")
+[[ $readme == *"$example"* ]] || fail "README.md no longer quotes $consumer/main.cpp as it is"
+
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
   cat "$work/install.log" >&2
   fail "the install failed"
@@ -60,7 +65,8 @@ check_example CMake "$work/cmake-example/gauge-consumer"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # shellcheck disable=SC2046,SC2086
 "$cxx" -std=c++20 $flags "$consumer/main.cpp" -o "$work/pkg-config-example" \
-       $(pkg-config --cflags --libs usercolorgauge) -Wl,-rpath,"$prefix/lib" ||
+       $(pkg-config --cflags --libs usercolorgauge) \
+       -Wl,-rpath,"$(pkg-config --variable=libdir usercolorgauge)" ||
   fail "the example does not build with pkg-config"
 check_example pkg-config "$work/pkg-config-example"
 

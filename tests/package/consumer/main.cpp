@@ -1,7 +1,7 @@
 // A program of one form with a colour gauge at 57 %. It prints the gauge's progress and the
 // colours of two pixels of its bar, one in the filled part and one beyond it, then runs until
 // the window is closed; with --print it ends after printing. Without a display the form is drawn
-// off-screen, so it prints the same.
+// off-screen: it prints the same and ends.
 
 #include <uUserColorGauge.h>
 
