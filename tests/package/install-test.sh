@@ -70,6 +70,18 @@ export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
   fail "the example does not build with pkg-config"
 check_example pkg-config "$work/pkg-config-example"
 
+# Every installed header outside the text engine's folder compiles with the package's flags
+# alone: whatever it includes was installed too, and none of it needs a third-party library's
+# headers. The text engine's own headers are its internals, which need FreeType's; those that
+# the rest include are compiled here through them.
+(cd "$prefix/include/usercolorgauge" &&
+  find . -name '*.h' ! -path './graphics/text/*' | sort | sed 's|^\./\(.*\)|#include "\1"|') \
+  >"$work/headers.cpp"
+grep -q uUserColorGauge.h "$work/headers.cpp" || fail "the gauge's header is not installed"
+# shellcheck disable=SC2046
+"$cxx" -std=c++20 -fsyntax-only $(pkg-config --cflags usercolorgauge) "$work/headers.cpp" ||
+  fail "the installed headers do not compile on their own"
+
 # Moved, the tree still runs: every library of its own that the demo and the form tool load
 # resolves inside it.
 moved=$work/moved
