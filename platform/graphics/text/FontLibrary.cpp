@@ -1,25 +1,8 @@
 #include "graphics/text/FontLibrary.h"
 
-#include <cstdlib>
-
 #include "core/Exceptions.h"
+#include "graphics/text/AliasFile.h"
 #include "graphics/text/KeptForProcess.h"
-
-#ifndef FONTS_DIR
-#define FONTS_DIR "fonts"
-#endif
-
-namespace {
-
-// The folder that holds aliases.conf: the source tree's fonts/ unless the environment names
-// another, as an installed program or a test of other aliases needs.
-std::string AliasFile() {
-  const char* dir = std::getenv("UCG_FONTS_DIR");
-  std::string path = dir && *dir ? dir : FONTS_DIR;
-  return path + "/aliases.conf";
-}
-
-}  // namespace
 
 TFontLibrary& TFontLibrary::Instance() {
   static TFontLibrary* instance = new TFontLibrary;
@@ -38,7 +21,7 @@ void TFontLibrary::Initialize() {
   FConfig = FcConfigGetCurrent();
   if (!FConfig) return;
   // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
-  FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(AliasFile().c_str()), FcFalse);
+  FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()), FcFalse);
   if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
 }
 
