@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ControlCapture.h"
+#include "UiFixture.h"
+#include "Unit1.h"
+#include "ui/Application.h"
+
+// The demo's form as the program makes it: created by the application from its compiled-in
+// description, shown, and painted once, on a fresh headless backend.
+class DemoTest : public UiTest {
+ public:
+  using UiTest::Backend;
+
+ protected:
+  void TearDown() override {
+    // The form belongs to the application, which the base class destroys.
+    Form1 = nullptr;
+    UiTest::TearDown();
+  }
+
+  // A new backend and application, as a new run of the program gets; for tables whose rows
+  // each start the demo afresh (closing the main form ends its application).
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+
+  // Creates the form at the backend's resolution; shown unless asked not to be.
+  TForm1* CreateDemo(bool show = true) {
+    Application->CreateForm(Form1);
+    if (show) {
+      Form1->Show();
+      Application->ProcessMessages();
+    }
+    return Form1;
+  }
+
+ public:
+  // Handles every event queued so far, and whatever the virtual clock makes due.
+  void Settle(int ms = 0) {
+    if (ms) Backend->AdvanceTime(ms);
+    Application->ProcessMessages();
+  }
+
+  void Mouse(TBackendEventKind kind, TPoint formPoint) {
+    TBackendEvent e;
+    e.Kind = kind;
+    e.Pos = formPoint;
+    e.Button = 1;
+    Backend->Inject(e);
+  }
+
+  std::uint32_t FormPixel(TPoint p) const {
+    return Backend->PresentedPixel(Form1->WindowId(), p.X, p.Y);
+  }
+};
