@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "ControlCapture.h"
 #include "UiFixture.h"
 #include "Unit1.h"
@@ -13,6 +11,7 @@
 // description, shown, and painted once, on a fresh headless backend.
 class DemoTest : public UiTest {
  public:
+  // Public, like the helpers below, for the actions that tables hold as functions.
   using UiTest::Backend;
 
  protected:
@@ -46,15 +45,12 @@ class DemoTest : public UiTest {
     Application->ProcessMessages();
   }
 
+  // Queues a left-button event at a point of the form's window.
   void Mouse(TBackendEventKind kind, TPoint formPoint) {
     TBackendEvent e;
     e.Kind = kind;
     e.Pos = formPoint;
     e.Button = 1;
     Backend->Inject(e);
-  }
-
-  std::uint32_t FormPixel(TPoint p) const {
-    return Backend->PresentedPixel(Form1->WindowId(), p.X, p.Y);
   }
 };

@@ -66,7 +66,7 @@ inline void ExpectStockGaugeShows(const TCGauge& gauge, std::int32_t fill) {
   const auto shown = CaptureControl(gauge);
   const std::int32_t w = gauge.Width(), h = gauge.Height();
   ASSERT_EQ(shown->Width(), w);
-  int wrong = 0, whiteOnBar = 0, blackBeside = 0;
+  int wrong = 0, text = 0, whiteOnBar = 0, blackBeside = 0;
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
       const std::uint32_t got = shown->ScanLine(y)[x];
@@ -77,6 +77,7 @@ inline void ExpectStockGaugeShows(const TCGauge& gauge, std::int32_t fill) {
       if (!frame && !ok) {
         const std::uint32_t r = got >> 16 & 0xFF, g = got >> 8 & 0xFF, b = got & 0xFF;
         ok = r == g && g == b;  // text: a grey
+        ++text;
         whiteOnBar += onBar && got == 0xFFFFFFu;
         blackBeside += !onBar && got == 0x000000u;
       }
@@ -87,6 +88,7 @@ inline void ExpectStockGaugeShows(const TCGauge& gauge, std::int32_t fill) {
       }
     }
   EXPECT_EQ(wrong, 0);
+  EXPECT_GT(text, 100) << "the stock gauge shows no percentage";
   // Text there is: inverted over the bar where the bar reaches under it, and beside it where
   // the bar does not.
   const std::int32_t middle = w / 2;
