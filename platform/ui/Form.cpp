@@ -16,9 +16,9 @@
 PUBLISH_CLASS(
     TForm, TWinControl,
     PROPERTIES(InheritedProps<Self, ipCaption, ipColor, ipFont>(),
+               // DoubleBuffered is the form's code's choice, made in its constructor, and so
+               // not a stored property: a form written back would otherwise gain a line.
                Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", kDefaultBorderWidth),
-               Prop<&Self::DoubleBuffered, &Self::SetDoubleBuffered>("DoubleBuffered",
-                                                                     kDefaultDoubleBuffered),
                Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
                Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
                Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))

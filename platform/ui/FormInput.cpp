@@ -97,7 +97,9 @@ void TForm::RouteKey(const TBackendEvent& e) {
     return;
   }
   const std::intptr_t wants = target->Perform(WM_GETDLGCODE);
-  if (e.Key == vk::Tab && !ctrl && !(wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+  // Only a control that wants tabs keeps Tab: a memo that wants every other key (Return
+  // included) still lets Tab move the focus unless it asks for tabs as well.
+  if (e.Key == vk::Tab && !ctrl && !(wants & DLGC_WANTTAB)) {
     SelectNext(!shift);
     return;
   }
