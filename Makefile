@@ -6,7 +6,11 @@ build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j2
 
-demo: build
+# The demo needs only its program and, without a display, the form tool that renders it.
+demo:
+	bash scripts/install-deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j2 --target colorgauge formtool
 	bash scripts/run-demo
 
 test:

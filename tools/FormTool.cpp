@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "CommandLine.h"
 #include "ToolCommands.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "controls/Dialogs.h"
@@ -13,39 +14,44 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: formtool render FILE.form OUT.png [--focus NAME]\n"
-    "                                           render the form to a PNG image, with the\n"
-    "                                           control NAME focused\n"
-    "       formtool write FILE.form            write the form back to standard output\n"
-    "       formtool props CLASS                list a class's published properties\n"
-    "       formtool palette PACKAGE.so [ENTRY] list what a package registers\n"
-    "                                           (ENTRY defaults to uUserColorGauge_Register)\n";
+int Run(const std::vector<std::string>& args) {
+  TCommandLine line;
+  try {
+    line = ParseCommandLine(args);
+  } catch (const EUsageError& e) {
+    std::fprintf(stderr, "formtool: %s\ntry 'formtool --help'\n", e.Message().c_str());
+    return 1;
+  }
+  using TCommand = TCommandLine::TCommand;
+  if (line.Command == TCommand::Help) {
+    std::fputs(kUsageText, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-int Run(int argc, char** argv) {
   // The libraries first, so that the tool's own choices below win over what they install: the
-  // tool never opens a real window, whatever display there is, and a dialog raised while a
-  // file loads (a setter rejecting a value) becomes one line on standard error instead of a
-  // modal box that nobody could answer.
+  // tool never opens a real window, whatever display there is, and a dialog raised outside a
+  // command's own report becomes one line on standard error instead of a modal box that nobody
+  // could answer.
   Application->Initialize();
   SetCurrentBackend(std::make_unique<THeadlessBackend>());
   SetDialogHandler(StandardErrorDialogHandler());
 
-  if (argc < 2) return Usage();
-  const std::string_view command = argv[1];
-  if (command == "render" && argc == 4) return RenderCommand(argv[2], argv[3]);
-  if (command == "render" && argc == 6 && std::string_view(argv[4]) == "--focus")
-    return RenderCommand(argv[2], argv[3], argv[5]);
-  if (command == "write" && argc == 3) return WriteCommand(argv[2]);
-  if (command == "props" && argc == 3) return PropsCommand(argv[2]);
-  if (command == "palette" && (argc == 3 || argc == 4))
-    return PaletteCommand(argv[2], argc == 4 ? argv[3] : "uUserColorGauge_Register");
-  return Usage();
+  switch (line.Command) {
+    case TCommand::Render:
+      return RenderCommand(line);
+    case TCommand::Write:
+      return WriteCommand(line);
+    case TCommand::Get:
+      return GetCommand(line);
+    case TCommand::Props:
+      return PropsCommand(line.Names[0]);
+    case TCommand::Palette:
+      return PaletteCommand(line.Names[0],
+                            line.Names.size() > 1 ? line.Names[1] : "uUserColorGauge_Register");
+    case TCommand::Help:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
   // elsewhere (setting up, or tearing down what a command made), so that the tool fails with a
   // message instead of aborting.
   try {
-    return Run(argc, argv);
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& e) {
     return ReportFailure("formtool", e);
   } catch (...) {

@@ -3,17 +3,23 @@
 #include <exception>
 #include <string>
 
-// The subcommands of formtool. Each writes its result to standard output and its errors to
-// standard error, and returns the process's exit status: 0 on success, 1 on failure.
+struct TCommandLine;
 
-// Reads a form file, shows the form on the headless backend, lets it paint and saves what its
-// window presents (the client area with the border margin) as a PNG image. The form focuses the
-// control named focusName, or with none the first in tab order, as it does when it first shows.
-int RenderCommand(const std::string& formPath, const std::string& pngPath,
-                  const std::string& focusName = {});
+// The subcommands of formtool. Each writes its result to standard output or the file asked for
+// and its errors to standard error, and returns the process's exit status: 0 on success, 1 on
+// failure.
 
-// Reads a form file and writes it back to standard output.
-int WriteCommand(const std::string& formPath);
+// Loads the form (see TFormSession), shows it on the headless backend, lets it paint and saves
+// what its window presents (the client area with the border margin), or only the rectangle of
+// the control named by --control, as a PNG image. The form focuses the control named by
+// --focus, or with none the first in tab order, as it does when it first shows.
+int RenderCommand(const TCommandLine& line);
+
+// Loads the form and writes it back as a form file, to --out or standard output.
+int WriteCommand(const TCommandLine& line);
+
+// Loads the form and prints the value of each property named, one a line.
+int GetCommand(const TCommandLine& line);
 
 // Lists a class's published properties in published order: name, kind, storage default.
 int PropsCommand(const std::string& className);

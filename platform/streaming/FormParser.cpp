@@ -29,6 +29,20 @@ class TFormParser {
  public:
   explicit TFormParser(std::string_view text) : FText(text) {}
 
+  // One property line and nothing after it, for a host that sets a property from elsewhere
+  // than a file.
+  TFormProperty ParsePropertyLine() {
+    SkipSpace();
+    if (!IsIdentStart(Peek()))
+      throw ReadError(Pos(), "a property name expected, found " + Describe());
+    const TFormPos start = Pos();
+    std::string first = ReadIdent();
+    TFormProperty prop = ParseProperty(std::move(first), start, "");
+    SkipSpace();
+    if (!AtEnd()) throw ReadError(Pos(), "text after the value: " + Describe());
+    return prop;
+  }
+
   TFormObject ParseFile() {
     if (FText.starts_with("\xEF\xBB\xBF")) FAt = 3;
     SkipSpace();
@@ -160,18 +174,22 @@ class TFormParser {
         throw ReadError(Pos(), "a property name expected after '.', found " + Describe());
       if (prop.Path.size() >= static_cast<std::size_t>(formlimits::kMaxPathParts))
         throw ReadError(
-            start, title + "." + JoinPath(prop.Path),
+            start, Qualified(title, prop.Path),
             "a path longer than " + std::to_string(formlimits::kMaxPathParts) + " parts");
       prop.Path.push_back(ReadIdent());
     }
     SkipSpace();
     if (Peek() != '=')
-      throw ReadError(Pos(), title + "." + JoinPath(prop.Path),
-                      "'=' expected, found " + Describe());
+      throw ReadError(Pos(), Qualified(title, prop.Path), "'=' expected, found " + Describe());
     Advance();
     SkipSpace();
-    prop.Value = ParseValue(title + "." + JoinPath(prop.Path));
+    prop.Value = ParseValue(Qualified(title, prop.Path));
     return prop;
+  }
+
+  // A property as messages name it: within its block's title, or alone on a line of its own.
+  static std::string Qualified(const std::string& title, const std::vector<std::string>& path) {
+    return title.empty() ? JoinPath(path) : title + "." + JoinPath(path);
   }
 
   static std::string JoinPath(const std::vector<std::string>& path) {
@@ -424,4 +442,13 @@ TFormObject ParseForm(std::string_view text) {
   if (const std::size_t bad = FindInvalidUtf8(text); bad != std::string_view::npos)
     throw ReadError(PosOf(text, bad), "invalid UTF-8");
   return TFormParser(text).ParseFile();
+}
+
+TFormProperty ParseFormProperty(std::string_view text) {
+  if (text.size() > formlimits::kMaxFileSize)
+    throw ReadError(
+        {1, 1}, "the text is larger than " + std::to_string(formlimits::kMaxFileSize) + " bytes");
+  if (const std::size_t bad = FindInvalidUtf8(text); bad != std::string_view::npos)
+    throw ReadError(PosOf(text, bad), "invalid UTF-8");
+  return TFormParser(text).ParsePropertyLine();
 }

@@ -18,6 +18,21 @@ using formtext::ReadError;
 
 namespace {
 
+const TReadPlace* gReadPlace = nullptr;
+
+// Makes a place the current one while a component's code runs, and restores the one outside
+// it, since a setter may read a form of its own (a form made in an event handler).
+class TReadPlaceScope {
+ public:
+  explicit TReadPlaceScope(const TReadPlace& place) : FOuter(gReadPlace) { gReadPlace = &place; }
+  ~TReadPlaceScope() { gReadPlace = FOuter; }
+  TReadPlaceScope(const TReadPlaceScope&) = delete;
+  TReadPlaceScope& operator=(const TReadPlaceScope&) = delete;
+
+ private:
+  const TReadPlace* FOuter;
+};
+
 class TFormReader {
  public:
   explicit TFormReader(TComponent& root) : FRoot(root) {}
@@ -41,10 +56,18 @@ class TFormReader {
     }
   }
 
+  // One line of component's block, outside a read of the whole file.
+  void ReadLine(TComponent& component, const TFormProperty& prop) {
+    ApplyProperty(component, prop, Title(component));
+  }
+
  private:
   // A block as messages name it, shortened like every identifier a message quotes.
   static std::string Title(const TFormObject& node) {
     return QuoteForMessage(node.Name.empty() ? node.ClassName : node.Name);
+  }
+  static std::string Title(const TComponent& c) {
+    return QuoteForMessage(c.Name().empty() ? std::string(c.ClassName()) : c.Name());
   }
 
   void CheckRootClass(const TFormObject& tree) const {
@@ -58,6 +81,8 @@ class TFormReader {
   // error at the place in the file that made it run.
   template <class F>
   static void Guard(TFormPos pos, F&& f, const std::string* property = nullptr) {
+    const TReadPlace place{pos, property ? std::string_view(*property) : std::string_view()};
+    const TReadPlaceScope scope(place);
     try {
       f();
     } catch (const std::exception& e) {
@@ -276,3 +301,9 @@ void ReadComponent(std::string_view text, TComponent& root) {
 }
 
 void ReadComponent(const TFormObject& tree, TComponent& root) { TFormReader(root).Read(tree); }
+
+void ReadProperty(TComponent& root, TComponent& component, const TFormProperty& prop) {
+  TFormReader(root).ReadLine(component, prop);
+}
+
+const TReadPlace* CurrentReadPlace() { return gReadPlace; }

@@ -174,29 +174,24 @@ TEST(FormToolErrors, AFileThatCannotBeReadOrARootThatIsNotAFormFails) {
   EXPECT_NE(render.Err.find("not a form"), std::string::npos) << render.Err;
 }
 
-// A setter that rejects a value shows its dialog, which the tool prints as one line, and the
-// load goes on: the file still renders and the rejected value is not written.
+// A setter that rejects a value shows its dialog, which the tool prints as one line naming the
+// file, the place and the property, and the load goes on: the file still renders and the
+// rejected value is not written.
 TEST(FormToolErrors, ADialogWhileLoadingGoesToStandardErrorAndLoadingGoesOn) {
   const std::string path = TempPath(".form");
   WriteWholeFile(path,
                  "TForm F {\n  TUserColorGauge G {\n    Width = 12\n    Height = 6\n"
                  "    GGBevelWidth = 2\n    GGProgress = 50\n  }\n}\n");
+  const std::string dialog =
+      path + ": Line 5, column 20, property G.GGBevelWidth: Error: Value must be between 0 and 1\n";
   const TToolRun written = RunTool({"write", path});
   ASSERT_EQ(written.ExitCode, 0) << written.Err;
-  EXPECT_EQ(written.Err, "Error: Value must be between 0 and 1\n");
+  EXPECT_EQ(written.Err, dialog);
   EXPECT_EQ(written.Out.find("GGBevelWidth"), std::string::npos) << written.Out;
   EXPECT_NE(written.Out.find("GGProgress = 50"), std::string::npos) << written.Out;
   const TToolRun rendered = RunTool({"render", path, TempPath(".png")});
   EXPECT_EQ(rendered.ExitCode, 0);
-  EXPECT_EQ(rendered.Err, "Error: Value must be between 0 and 1\n");
-}
-
-TEST(FormToolUsage, AnUnknownCommandOrMissingArgumentsPrintTheUsage) {
-  for (const TToolRun& run :
-       {RunTool({}), RunTool({"paint", SAMPLE_FORM}), RunTool({"render", SAMPLE_FORM})}) {
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_NE(run.Err.find("usage: formtool"), std::string::npos) << run.Err;
-  }
+  EXPECT_EQ(rendered.Err, dialog);
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST(FormToolRenderFocus, AControlThatCannotTakeTheFocusIsAnError) {
   // The option without its name, or a word in its place, is a usage error.
   for (const TToolRun& run : {RunTool({"render", form, TempPath(".png"), "--focus"}),
                               RunTool({"render", form, TempPath(".png"), "--fokus", "First"})}) {
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_NE(run.Err.find("usage: formtool"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Err.find("try 'formtool --help'"), std::string::npos) << run.Err;
   }
 }
 

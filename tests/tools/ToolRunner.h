@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Runs formtool with the given arguments and collects what it printed and how it ended.
 struct TToolRun {
@@ -43,7 +44,7 @@ inline std::string Quoted(const std::string& s) {
   return q + "'";
 }
 
-inline TToolRun RunTool(std::initializer_list<std::string> args) {
+inline TToolRun RunToolArgs(const std::vector<std::string>& args) {
   const std::string out = TempPath(".out");
   const std::string err = TempPath(".err");
   std::string command = Quoted(FORMTOOL);
@@ -55,4 +56,8 @@ inline TToolRun RunTool(std::initializer_list<std::string> args) {
   run.Out = ReadWholeFile(out);
   run.Err = ReadWholeFile(err);
   return run;
+}
+
+inline TToolRun RunTool(std::initializer_list<std::string> args) {
+  return RunToolArgs(std::vector<std::string>(args));
 }
