@@ -58,13 +58,9 @@ std::string TApplication::TitleFromExeName(std::string_view path) {
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
   if (name.empty()) return {};
-  // The first character is a capital, whatever case the file name has: a program's file name
-  // on this system is usually all lower case, and its title starts a caption. Case is mapped
-  // for ASCII letters only; another first character is kept whole, even when it takes several
-  // bytes.
+  // The first character is kept as it is, whole even when it takes several bytes.
   const std::size_t first = DecodeUtf8Char(name).Length;
   std::string title(name.substr(0, first));
-  if (first == 1) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
   for (char c : name.substr(first))
     title += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return title;

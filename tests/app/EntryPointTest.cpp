@@ -6,20 +6,20 @@
 #include "core/FormResources.h"
 
 // The title the program's captions get from its file name: the name without its folder and
-// without everything from its first dot, with a capital first letter and the rest in lower
-// case.
+// without everything from its first dot, its first character kept as it is and the rest in
+// lower case.
 TEST(DemoTitle, TheTitleComesFromTheProgramsFileName) {
   struct Case {
     const char* path;
     const char* title;
   };
   const Case cases[] = {
-      {"/usr/bin/colorgauge", "Colorgauge"},  // the installed program
+      {"/usr/bin/colorgauge", "colorgauge"},  // the installed program
       {"COLORGAUGE.EXE", "Colorgauge"},       // no folder; the extension goes
-      {"a.b.c", "A"},                         // everything from the first dot goes
+      {"a.b.c", "a"},                         // everything from the first dot goes
       {"", ""},
       {".hidden", ""},         // nothing before the dot: no title, rather than the extension
-      {"dir.d/prog", "Prog"},  // a dot in a folder does not cut the name
+      {"dir.d/prog", "prog"},  // a dot in a folder does not cut the name
       {"/opt/app/", ""},       // a folder names no program
       {"한글.bin", "한글"},    // Korean has no case and stays whole
       {"/x/\xC3\xA9"
@@ -27,8 +27,8 @@ TEST(DemoTitle, TheTitleComesFromTheProgramsFileName) {
        "\xC3\xA9"
        "cole"},  // a non-ASCII first letter keeps its case
       {"Project1", "Project1"},
-      {"9lives", "9lives"},  // no letter to capitalise
-      {"my-Tool_X", "My-tool_x"},
+      {"9lives", "9lives"},
+      {"my-Tool_X", "my-tool_x"},
   };
   for (const Case& c : cases) EXPECT_EQ(TApplication::TitleFromExeName(c.path), c.title) << c.path;
 }
@@ -64,7 +64,7 @@ TEST_F(DemoTest, AnErrorWhileTheMainFormLoadsIsShownAndTheProgramEndsWithZero) {
   EXPECT_EQ(RunDemo(form), 0);
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(caption, Application->Title());
-  EXPECT_EQ(caption, "Test_app");
+  EXPECT_EQ(caption, "test_app");
   // The reader's message names the place and the property; the box adds the full stop.
   EXPECT_EQ(text,
             "Line 3, column 17, property Broken.BorderWidth: an integer expected, found a "

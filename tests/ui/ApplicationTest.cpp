@@ -17,7 +17,7 @@ TEST(TitleRule, TheTitleComesFromTheExecutableName) {
       {"/usr/local/bin/Project1", "Project1"},
       {"/opt/DEMO/GAUGEDEMO.bin", "Gaugedemo"},  // the folder does not count
       {"/x/Demo.app.v2", "Demo"},                // everything from the first dot goes
-      {"gauge", "Gauge"},                        // the first character is a capital
+      {"gauge", "gauge"},                        // the first character is kept as it is
       {"/x/.hidden", ""},
       {"/x.y/Ab", "Ab"},  // a dot in the folder does not cut
       {"", ""},
