@@ -271,8 +271,14 @@ void TTrackBar::Paint() {
 void TTrackBar::Scroll(std::int32_t value) {
   value = Clamped(value);
   if (value != FPosition) {
+    // Only the thumb moves: its old and its new place are painted again, and nothing else.
+    const TRect before = Layout().Thumb;
     FPosition = value;
-    Repaint();
+    if (HandleAllocated()) {
+      InvalidateRect(before);
+      InvalidateRect(Layout().Thumb);
+      Update();
+    }
   }
   if (OnChange) OnChange(this);
 }

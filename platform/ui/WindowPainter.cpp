@@ -125,9 +125,11 @@ void CopyRect(const TSurface& dst, TPoint to, const TSurface& src, const TRect& 
                 sizeof(std::uint32_t) * static_cast<std::size_t>(from.Width()));
 }
 
-// Erase, paint, then the windowless children in z-order, each clipped to its rectangle.
+// Erase, paint, then the windowless children in z-order, each clipped to its rectangle. A
+// window that paints every pixel itself (csOpaque) is not erased first.
 void PaintOn(TWinControl& w, const TDeviceContext& dc) {
-  w.Perform(WM_ERASEBKGND, reinterpret_cast<std::uintptr_t>(&dc));
+  if (!w.ControlStyle().Contains(csOpaque))
+    w.Perform(WM_ERASEBKGND, reinterpret_cast<std::uintptr_t>(&dc));
   w.Perform(WM_PAINT, reinterpret_cast<std::uintptr_t>(&dc));
   for (int i = 0; i < w.ControlCount(); ++i) {
     TControl* c = w.Controls(i);
