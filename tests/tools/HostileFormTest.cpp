@@ -23,7 +23,13 @@
 namespace {
 
 constexpr rlim_t kAddressSpace = 1536ull << 20;
+// The limit is there to catch work that grows with the file faster than it should; the
+// sanitizers slow every step by a constant factor, which the limit allows for.
+#ifdef LAYER_SANITIZED
+constexpr double kSeconds = 30;
+#else
 constexpr double kSeconds = 10;
+#endif
 // What the tool may use for one file of at most 1 MB (and, here, for every file).
 constexpr long kPeakRssMb = 1024;
 
