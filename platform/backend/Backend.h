@@ -69,6 +69,15 @@ struct TBackendEvent {
   std::uint32_t TimerId = 0;
 };
 
+// How a top-level window shows on the desktop.
+enum class TBackendWindowState { Normal, Minimized, Maximized };
+
+// The window manager's frame round a window's client area, in pixels on each side.
+struct TFrameExtents {
+  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TFrameExtents&) const = default;
+};
+
 struct TBackendWindowParams {
   std::string Title;
   TRect ScreenBounds;  // the client area's position and size on the screen
@@ -87,6 +96,14 @@ class TBackend {
   virtual void SetWindowTitle(TBackendWindowId id, const std::string& title) = 0;
   virtual void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) = 0;
   virtual void RaiseWindow(TBackendWindowId id) = 0;
+  // Minimises, maximises or restores a window; a hidden window takes the state when shown.
+  virtual void SetWindowState(TBackendWindowId /*id*/, TBackendWindowState /*state*/) {}
+  // The window's icon, a picture of any size that the window system scales as it needs.
+  virtual void SetWindowIcon(TBackendWindowId /*id*/, const TSurface& /*picture*/) {}
+  // The frame the window manager draws round a shown window. False while the backend does not
+  // know it (no window manager has framed the window, or a backend without one), and then the
+  // layer keeps measuring the window with its own nominal frame.
+  virtual bool FrameExtents(TBackendWindowId /*id*/, TFrameExtents& /*extents*/) { return false; }
 
   // The window's client-area pixels, valid until the window is resized or destroyed. The layer
   // draws into it and then presents the parts it changed.
