@@ -46,21 +46,21 @@ class TMemoLines final : public TStrings {
   TMemo& FMemo;
   friend class TMemo;
 
-  // Keeps a text model's change callback off for a scope, for a replacement of the whole text that
-  // its owner handles as one.
-  class TDetachedChange {
-   public:
-    explicit TDetachedChange(TMemoText& text) : FText(text), FSaved(std::move(text.OnChange)) {
-      text.OnChange = nullptr;
-    }
-    ~TDetachedChange() { FText.OnChange = std::move(FSaved); }
-    TDetachedChange(const TDetachedChange&) = delete;
-    TDetachedChange& operator=(const TDetachedChange&) = delete;
+// Keeps a text model's change callback off for a scope, for a replacement of the whole text that
+// its owner handles as one.
+class TDetachedChange {
+ public:
+  explicit TDetachedChange(TMemoText& text) : FText(text), FSaved(std::move(text.OnChange)) {
+    text.OnChange = nullptr;
+  }
+  ~TDetachedChange() { FText.OnChange = std::move(FSaved); }
+  TDetachedChange(const TDetachedChange&) = delete;
+  TDetachedChange& operator=(const TDetachedChange&) = delete;
 
-   private:
-    TMemoText& FText;
-    std::function<void(const TTextChange&)> FSaved;
-  };
+ private:
+  TMemoText& FText;
+  std::function<void(const TTextChange&)> FSaved;
+};
   bool FFollowing = false;  // the memo is copying its own edit in
 };
 
