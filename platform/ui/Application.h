@@ -22,8 +22,13 @@ class TApplication : public TComponent {
 
   // Installs the libraries the program links that the window layer cannot see: the form
   // reader, the standard controls, the SDL backend, the packages (core/LibraryInstallers.h).
-  // Call it first in main; a second call installs nothing twice.
+  // Call it first in main; a second call installs nothing twice. It also reads the state the
+  // main form is to start in from the environment variable COLORGAUGE_WINDOW_STATE, one of
+  // "normal", "maximized" or "minimized" (in any case); Run shows the main form so. Another
+  // value is reported on standard error and changes nothing.
   void Initialize();
+  // The rule for that variable's value: false for a value that names no state.
+  static bool ParseWindowState(std::string_view text, TWindowState& state);
 
   // Creates a form owned by the application; the first one becomes the main form.
   template <class T>
@@ -115,6 +120,8 @@ class TApplication : public TComponent {
   void FireTimer(std::uint32_t backendId);
 
   TForm* FMainForm = nullptr;
+  bool FStartStateSet = false;  // the environment asked for a state
+  TWindowState FStartState = wsNormal;
   bool FTerminated = false;
   bool FTitleSet = false;
   mutable std::string FTitle;

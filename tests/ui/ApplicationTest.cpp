@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -123,6 +124,32 @@ TEST_F(UiTest, RunShowsTheMainFormAndEndsWhenTheSessionEnds) {
   EXPECT_TRUE(first->Showing());
   EXPECT_FALSE(second->Showing());
   EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(UiTest, TheEnvironmentChoosesTheStateTheMainFormStartsIn) {
+  struct Case {
+    const char* value;
+    TBackendWindowState shown;
+  };
+  const Case cases[] = {
+      {"maximized", TBackendWindowState::Maximized},
+      {"MINIMIZED", TBackendWindowState::Minimized},
+      {"normal", TBackendWindowState::Normal},
+      {"sideways", TBackendWindowState::Normal},  // reported and ignored
+      {"", TBackendWindowState::Normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    ::setenv("COLORGAUGE_WINDOW_STATE", c.value, 1);
+    Application->Initialize();
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    Application->Run();
+    ASSERT_TRUE(form->Showing());
+    EXPECT_EQ(Backend->Window(form->WindowId())->State, c.shown);
+    delete form;
+  }
+  ::unsetenv("COLORGAUGE_WINDOW_STATE");
 }
 
 TEST_F(UiTest, RunReportsAMainFormTooLargeToShowAndEnds) {

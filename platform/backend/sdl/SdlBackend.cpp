@@ -148,6 +148,40 @@ void TSdlBackend::RaiseWindow(TBackendWindowId id) {
   if (TSdlWindow* w = Find(id)) SDL_RaiseWindow(w->Handle());
 }
 
+void TSdlBackend::SetWindowState(TBackendWindowId id, TBackendWindowState state) {
+  TSdlWindow* w = Find(id);
+  if (!w) return;
+  switch (state) {
+    case TBackendWindowState::Maximized:
+      SDL_MaximizeWindow(w->Handle());
+      break;
+    case TBackendWindowState::Minimized:
+      SDL_MinimizeWindow(w->Handle());
+      break;
+    case TBackendWindowState::Normal:
+      SDL_RestoreWindow(w->Handle());
+      break;
+  }
+}
+
+void TSdlBackend::SetWindowIcon(TBackendWindowId id, const TSurface& picture) {
+  TSdlWindow* w = Find(id);
+  if (!w || !picture.Pixels || picture.Width <= 0 || picture.Height <= 0) return;
+  // SDL copies the pixels into the window system's icon property, so a surface that only
+  // borrows the picture for the call is enough.
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels, picture.Width, picture.Height, 32,
+                                         picture.Stride * 4, SDL_PIXELFORMAT_XRGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(w->Handle(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool TSdlBackend::FrameExtents(TBackendWindowId id, TFrameExtents& extents) {
+  TSdlWindow* w = Find(id);
+  return w && w->FrameExtents(extents);
+}
+
 TSurface TSdlBackend::WindowSurface(TBackendWindowId id) {
   TSdlWindow* w = Find(id);
   return w ? w->Surface() : TSurface{};
