@@ -13,6 +13,8 @@
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
 #include "core/Utf8.h"
+#include "graphics/Bitmap.h"
+#include "graphics/BmpFiles.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -27,6 +29,12 @@ struct TApplicationHolder {
     Application = nullptr;
   }
 } gApplicationHolder;
+
+// The icon picture the program registered, kept where static initialisation cannot miss it.
+std::span<const std::uint8_t>& IconResource() {
+  static std::span<const std::uint8_t> picture;
+  return picture;
+}
 
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
@@ -52,8 +60,24 @@ TApplication::~TApplication() {
   FTimers.clear();
 }
 
+void TApplication::RegisterIconResource(std::span<const std::uint8_t> picture) {
+  IconResource() = picture;
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+  if (!FIcon) FIcon = std::make_unique<TBitmap>();
+  FIcon->Assign(&icon);
+  for (TForm* f : FForms)
+    if (f->WindowId()) CurrentBackend().SetWindowIcon(f->WindowId(), FIcon->Surface());
+}
+
 void TApplication::Initialize() {
   RunLibraryInstallers();
+  if (!IconResource().empty()) {
+    TBitmap icon;
+    DecodePicture(IconResource(), icon);
+    SetIcon(icon);
+  }
   // The desktop's way to start a program maximised or minimised is a request from whoever
   // starts it; on this system that request travels in the environment.
   const char* state = std::getenv("COLORGAUGE_WINDOW_STATE");

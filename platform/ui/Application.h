@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/Component.h"
 #include "core/Exceptions.h"
 
+class TBitmap;
 class TControl;
 
 // The application object: the forms, the message loop and top-level error display. Every
@@ -29,6 +32,13 @@ class TApplication : public TComponent {
   void Initialize();
   // The rule for that variable's value: false for a value that names no state.
   static bool ParseWindowState(std::string_view text, TWindowState& state);
+
+  // The program's icon, which every form's window shows. A program compiles its picture file
+  // (PNG or BMP) in and registers it before Initialize, which reads it; the bytes must outlive
+  // that call.
+  static void RegisterIconResource(std::span<const std::uint8_t> picture);
+  TBitmap* Icon() const { return FIcon.get(); }  // nullptr when the program has none
+  void SetIcon(const TBitmap& icon);
 
   // Creates a form owned by the application; the first one becomes the main form.
   template <class T>
@@ -133,6 +143,7 @@ class TApplication : public TComponent {
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
   TExceptionDialog FExceptionDialog;
+  std::unique_ptr<TBitmap> FIcon;
 
   // A form registers itself, runs its modal loop and asks to be released here; a control
   // reports that it is going, so that no timer or capture outlives it.

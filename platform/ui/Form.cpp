@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
 #include "core/MulDiv.h"
+#include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 
 PUBLISH_CLASS(
@@ -134,6 +135,8 @@ void TForm::CreateWindowHandle() {
   if (FModal && Application && Application->MainForm() && Application->MainForm() != this)
     params.ModalOwner = Application->MainForm()->WindowId();
   FWindowId = backend.CreateWindow(params);
+  if (Application && Application->Icon())
+    backend.SetWindowIcon(FWindowId, Application->Icon()->Surface());
   CreateHandle();
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "BmpBuilder.h"
 #include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
@@ -150,6 +151,35 @@ TEST_F(UiTest, TheEnvironmentChoosesTheStateTheMainFormStartsIn) {
     delete form;
   }
   ::unsetenv("COLORGAUGE_WINDOW_STATE");
+}
+
+TEST_F(UiTest, TheProgramsIconReachesEveryWindow) {
+  // A 32 x 32 picture in 16 colours whose each row is one palette colour.
+  std::vector<std::vector<std::uint32_t>> rows(32);
+  for (std::uint32_t y = 0; y < 32; ++y) rows[y].assign(32, y % 16);
+  const std::vector<std::uint8_t> file = bmptest::Bmp(
+      {32, 32, 4, {std::begin(bmptest::kPalette16), std::end(bmptest::kPalette16)}}, rows);
+  TForm* before = new TForm(Application);
+  before->Show();  // a window made before the icon is set gets it as well
+  TApplication::RegisterIconResource(file);
+  Application->Initialize();
+  TApplication::RegisterIconResource({});
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  form->Show();
+  for (const TForm* f : {before, form}) {
+    const THeadlessBackend::TWindowInfo* w = Backend->Window(f->WindowId());
+    ASSERT_EQ(w->IconSize, (TSize{32, 32}));
+    for (std::int32_t y : {0, 9, 31}) EXPECT_EQ(w->Icon[y * 32 + 5], bmptest::kPalette16[y % 16]);
+  }
+  // Without a registered picture a program's windows get no icon.
+  HeadlessTest::TearDown();
+  HeadlessTest::SetUp();
+  Application->Initialize();
+  TForm* plain = nullptr;
+  Application->CreateForm(plain);
+  plain->Show();
+  EXPECT_TRUE(Backend->Window(plain->WindowId())->Icon.empty());
 }
 
 TEST_F(UiTest, RunReportsAMainFormTooLargeToShowAndEnds) {
