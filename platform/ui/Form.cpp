@@ -74,10 +74,12 @@ TRect TForm::ClientRect() const {
 void TForm::SetClientWidth(std::int32_t v) {
   SetWidth(
       ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + FFrame.Left + FFrame.Right));
+  FKeepClientWidth = true;
 }
 void TForm::SetClientHeight(std::int32_t v) {
   SetHeight(
       ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + FFrame.Top + FFrame.Bottom));
+  FKeepClientHeight = true;
 }
 
 void TForm::SetWindowState(TWindowState v) {
@@ -107,6 +109,8 @@ TRect TForm::ScreenClientRect() const {
 void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                       std::int32_t height) {
   const TSize before = WindowSize();
+  if (width != Width()) FKeepClientWidth = false;
+  if (height != Height()) FKeepClientHeight = false;
   TWinControl::SetBounds(left, top, width, height);
   if (WindowSize() != before) UpdateScrollBars();
   if (!FWindowId) return;
@@ -167,8 +171,16 @@ void TForm::AdoptWindowFrame() {
   TFrameExtents frame;
   if (!CurrentBackend().FrameExtents(FWindowId, frame) || frame == FFrame) return;
   // The outer rectangle is what the form says, so the client area takes what the real frame
-  // leaves of it.
+  // leaves of it; but a size last given as the client's stays the client's, and the outer one
+  // grows or shrinks with the frame instead.
+  const TSize client = WindowSize();
   FFrame = frame;
+  const std::int32_t width =
+      FKeepClientWidth ? ClampToInt32(std::int64_t{client.cx} + frame.Left + frame.Right) : Width();
+  const std::int32_t height = FKeepClientHeight
+                                  ? ClampToInt32(std::int64_t{client.cy} + frame.Top + frame.Bottom)
+                                  : Height();
+  TWinControl::SetBounds(Left(), Top(), width, height);
   CurrentBackend().SetWindowBounds(FWindowId, ScreenClientRect());
   const TSize ws = WindowSize();
   TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});

@@ -74,6 +74,8 @@ class TForm : public TWinControl {
   void SetTextHeight(std::int32_t v) { FTextHeight = v; }
 
   TRect ClientRect() const override;
+  // Sizes the form by its client area. That size stays the client's when the window manager's
+  // frame replaces the nominal one, until Width or Height is set again.
   void SetClientWidth(std::int32_t v);
   void SetClientHeight(std::int32_t v);
   // The client area's origin in the window: the border margin, less the scroll position.
@@ -184,6 +186,7 @@ class TForm : public TWinControl {
   TScrollBarPart FVertScrollBar{sbVertical};
   TScrollBarPart* FScrollTracking = nullptr;  // the bar the mouse holds
   bool FAutoScroll = kDefaultAutoScroll;
+  bool FKeepClientWidth = false, FKeepClientHeight = false;  // the last size set was the client's
   bool FHorzShown = false, FVertShown = false;
   TPoint FScrollPos;
   std::int32_t FPixelsPerInch = 96;

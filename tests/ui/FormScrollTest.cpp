@@ -172,6 +172,17 @@ TEST_F(UiTest, TheOuterRectangleIsTheFormsWithTheFrameTheWindowManagerReports) {
     EXPECT_EQ(form->Top(), 200 - f.Top);
     EXPECT_EQ(form->Width(), 460);
     delete form;
+
+    // A form sized by its client area keeps that size, and its outer one takes the frame.
+    TForm* sized = new TForm(Application);
+    sized->SetClientWidth(160);
+    sized->SetClientHeight(90);
+    sized->Show();
+    EXPECT_EQ(Backend->Window(sized->WindowId())->ScreenBounds.Width(), 160);
+    EXPECT_EQ(Backend->Window(sized->WindowId())->ScreenBounds.Height(), 90);
+    EXPECT_EQ(sized->Width(), 160 + f.Left + f.Right);
+    EXPECT_EQ(sized->Height(), 90 + f.Top + f.Bottom);
+    delete sized;
   }
 }
 
