@@ -204,3 +204,42 @@ TEST_F(UiTest, AFormShowsInItsWindowState) {
     delete form;
   }
 }
+
+namespace {
+// A form that notes the pixels each of its background erases was asked to fill.
+class TEraseLogForm : public TForm {
+ public:
+  using TForm::TForm;
+  std::vector<const std::uint32_t*> Erases;
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) Erases.push_back(reinterpret_cast<HDC>(m.WParam)->Surface.Pixels);
+    TForm::Dispatch(m);
+  }
+};
+}  // namespace
+
+TEST_F(UiTest, ADoubleBufferedFormRepaintsAResizeOffScreenAndPresentsItOnce) {
+  auto* form = new TEraseLogForm(Application);
+  form->SetClientWidth(120);
+  form->SetClientHeight(80);
+  form->SetDoubleBuffered(true);
+  auto* probe = new TProbe(form, nullptr, "probe");
+  probe->SetParent(form);
+  probe->SetBounds(4, 4, 100, 70);
+  form->Show();
+  form->Erases.clear();
+  Backend->ClearPresentLog();
+  ResizeBy(*Backend, *form, {60, 40});
+  ASSERT_TRUE(form->HorzScrollBarVisible() && form->VertScrollBarVisible());
+  // The background went to the off-screen buffer only, never to the window's pixels.
+  ASSERT_FALSE(form->Erases.empty());
+  for (const std::uint32_t* erased : form->Erases)
+    EXPECT_NE(erased, Backend->Window(form->WindowId())->Pixels.data());
+  const std::vector<THeadlessBackend::TPresentRecord> log = Backend->PresentLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].Area, Rect(0, 0, 60, 40));
+  // What was presented is the whole new picture: the control, and the bars' meeting square.
+  EXPECT_EQ(Pixel(form, 10, 10), Px(clBlue));
+  EXPECT_EQ(Pixel(form, 52, 32), Px(clBtnFace));
+  delete form;
+}
