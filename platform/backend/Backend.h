@@ -15,6 +15,9 @@
 
 using TBackendWindowId = std::uint32_t;
 
+// How a top-level window shows on the desktop.
+enum class TBackendWindowState { Normal, Minimized, Maximized };
+
 enum class TBackendEventKind {
   None,
   Quit,          // the user asked the application to end (the last window closed)
@@ -22,6 +25,7 @@ enum class TBackendEventKind {
   Expose,        // part of a window must be painted again (Area)
   Resize,        // the client area changed size (Size)
   Move,          // the window moved on the screen (Pos)
+  StateChange,   // the window was minimised, maximised or restored (State)
   FocusIn,
   FocusOut,
   MouseMove,
@@ -67,10 +71,8 @@ struct TBackendEvent {
   std::string Text;         // TextInput / TextEditing
   int Cursor = 0;           // TextEditing: caret position within Text, in characters
   std::uint32_t TimerId = 0;
+  TBackendWindowState State = TBackendWindowState::Normal;  // StateChange
 };
-
-// How a top-level window shows on the desktop.
-enum class TBackendWindowState { Normal, Minimized, Maximized };
 
 // The window manager's frame round a window's client area, in pixels on each side.
 struct TFrameExtents {

@@ -44,8 +44,16 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
       break;
     }
     case TBackendEventKind::Move:
+      // A window manager that framed the window only after it was shown moves it then.
+      AdoptWindowFrame();
       FLeft = e.Pos.X - FFrame.Left;
       FTop = e.Pos.Y - FFrame.Top;
+      break;
+    case TBackendEventKind::StateChange:
+      // The user's doing, already done: the form only takes note of it.
+      FWindowState = e.State == TBackendWindowState::Maximized   ? wsMaximized
+                     : e.State == TBackendWindowState::Minimized ? wsMinimized
+                                                                 : wsNormal;
       break;
     case TBackendEventKind::FocusIn:
       Activate();

@@ -137,10 +137,19 @@ class DemoWindow : public ::testing::Test {
 };
 
 TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
-  // The whole window, frame included, is where and as large as the form says.
-  const std::vector<int> frame = Frame();
+  // The whole window, frame included, is where and as large as the form says, once the
+  // program has placed it inside the frame the window manager reports.
+  std::vector<int> frame;
+  TRect client;
+  WaitUntil([&] {
+    frame = Frame();
+    client = Client();
+    return frame.size() == 4u && client.Left - frame[0] == kOuterLeft &&
+           client.Top - frame[2] == kOuterTop &&
+           client.Width() + frame[0] + frame[1] == kOuterWidth &&
+           client.Height() + frame[2] + frame[3] == kOuterHeight;
+  });
   ASSERT_EQ(frame.size(), 4u) << "openbox reports no frame";
-  const TRect client = Client();
   EXPECT_EQ(client.Left - frame[0], kOuterLeft);
   EXPECT_EQ(client.Top - frame[2], kOuterTop);
   EXPECT_EQ(client.Width() + frame[0] + frame[1], kOuterWidth);

@@ -201,6 +201,14 @@ TEST_F(UiTest, AFormShowsInItsWindowState) {
     // A shown form asks at once.
     form->SetWindowState(wsNormal);
     EXPECT_EQ(Backend->Window(form->WindowId())->State, TBackendWindowState::Normal);
+    // What the user does through the window manager the form takes note of.
+    TBackendEvent e;
+    e.Kind = TBackendEventKind::StateChange;
+    e.Window = form->WindowId();
+    e.State = c.shown;
+    Backend->Inject(e);
+    Application->ProcessMessages();
+    EXPECT_EQ(form->WindowState(), c.state);
     delete form;
   }
 }

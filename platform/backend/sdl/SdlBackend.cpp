@@ -377,6 +377,14 @@ bool TSdlBackend::TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out) {
       out.Kind = TBackendEventKind::Move;
       SDL_GetWindowPosition(w->Handle(), &out.Pos.X, &out.Pos.Y);
       return true;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      out.Kind = TBackendEventKind::StateChange;
+      out.State = e.window.event == SDL_WINDOWEVENT_MAXIMIZED   ? TBackendWindowState::Maximized
+                  : e.window.event == SDL_WINDOWEVENT_MINIMIZED ? TBackendWindowState::Minimized
+                                                                : TBackendWindowState::Normal;
+      return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out.Kind = TBackendEventKind::FocusIn;
       return true;
