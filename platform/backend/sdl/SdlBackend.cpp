@@ -101,6 +101,8 @@ TSdlBackend::~TSdlBackend() {
   FWindows.clear();
   for (SDL_Cursor* c : FCursors)
     if (c) SDL_FreeCursor(c);
+  // Errors about the windows just destroyed must arrive while the layer's handler is in place.
+  SyncXRequests(FXDisplay);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
@@ -121,6 +123,7 @@ TBackendWindowId TSdlBackend::CreateWindow(const TBackendWindowParams& params) {
   if (!w) throw EOutOfResources(std::string("Cannot create a window: ") + SDL_GetError());
   const TBackendWindowId id = SDL_GetWindowID(w);
   FWindows.emplace(id, std::make_unique<TSdlWindow>(w, TPoint{b.Left, b.Top}));
+  if (!FXDisplay) FXDisplay = XDisplayOf(w);
   if (params.Modal) {
     // Only X11 knows modal windows; elsewhere SDL reports an error and the form is modal in
     // the layer's own loop alone.

@@ -65,4 +65,5 @@ class TSdlBackend final : public TBackend {
   std::uint32_t FButtons = 0;  // ssLeft / ssMiddle / ssRight, from button events
   std::array<SDL_Cursor*, 12> FCursors{};
   int FCursor = 0;
+  void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
 };
