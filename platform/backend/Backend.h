@@ -15,6 +15,9 @@
 
 using TBackendWindowId = std::uint32_t;
 
+// How a top-level window shows on the desktop.
+enum class TBackendWindowState { Normal, Minimized, Maximized };
+
 enum class TBackendEventKind {
   None,
   Quit,          // the user asked the application to end (the last window closed)
@@ -22,6 +25,7 @@ enum class TBackendEventKind {
   Expose,        // part of a window must be painted again (Area)
   Resize,        // the client area changed size (Size)
   Move,          // the window moved on the screen (Pos)
+  StateChange,   // the window was minimised, maximised or restored (State)
   FocusIn,
   FocusOut,
   MouseMove,
@@ -67,6 +71,13 @@ struct TBackendEvent {
   std::string Text;         // TextInput / TextEditing
   int Cursor = 0;           // TextEditing: caret position within Text, in characters
   std::uint32_t TimerId = 0;
+  TBackendWindowState State = TBackendWindowState::Normal;  // StateChange
+};
+
+// The window manager's frame round a window's client area, in pixels on each side.
+struct TFrameExtents {
+  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TFrameExtents&) const = default;
 };
 
 struct TBackendWindowParams {
@@ -87,6 +98,14 @@ class TBackend {
   virtual void SetWindowTitle(TBackendWindowId id, const std::string& title) = 0;
   virtual void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) = 0;
   virtual void RaiseWindow(TBackendWindowId id) = 0;
+  // Minimises, maximises or restores a window; a hidden window takes the state when shown.
+  virtual void SetWindowState(TBackendWindowId /*id*/, TBackendWindowState /*state*/) {}
+  // The window's icon, a picture of any size that the window system scales as it needs.
+  virtual void SetWindowIcon(TBackendWindowId /*id*/, const TSurface& /*picture*/) {}
+  // The frame the window manager draws round a shown window. False while the backend does not
+  // know it (no window manager has framed the window, or a backend without one), and then the
+  // layer keeps measuring the window with its own nominal frame.
+  virtual bool FrameExtents(TBackendWindowId /*id*/, TFrameExtents& /*extents*/) { return false; }
 
   // The window's client-area pixels, valid until the window is resized or destroyed. The layer
   // draws into it and then presents the parts it changed.

@@ -7,9 +7,9 @@
 #include "controls/Label.h"
 #include "controls/MemoLayout.h"
 #include "controls/MemoText.h"
-#include "controls/ScrollBarPart.h"
 #include "core/Strings.h"
 #include "ui/CustomControl.h"
+#include "ui/ScrollBarPart.h"
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 PUBLISH_ENUM(TScrollStyle, {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},

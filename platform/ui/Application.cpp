@@ -6,12 +6,15 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Control.h"
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
 #include "core/Utf8.h"
+#include "graphics/Bitmap.h"
+#include "graphics/BmpFiles.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -26,6 +29,12 @@ struct TApplicationHolder {
     Application = nullptr;
   }
 } gApplicationHolder;
+
+// The icon picture the program registered, kept where static initialisation cannot miss it.
+std::span<const std::uint8_t>& IconResource() {
+  static std::span<const std::uint8_t> picture;
+  return picture;
+}
 
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
@@ -51,7 +60,48 @@ TApplication::~TApplication() {
   FTimers.clear();
 }
 
-void TApplication::Initialize() { RunLibraryInstallers(); }
+void TApplication::RegisterIconResource(std::span<const std::uint8_t> picture) {
+  IconResource() = picture;
+}
+
+void TApplication::SetIcon(const TBitmap& icon) {
+  if (!FIcon) FIcon = std::make_unique<TBitmap>();
+  FIcon->Assign(&icon);
+  for (TForm* f : FForms)
+    if (f->WindowId()) CurrentBackend().SetWindowIcon(f->WindowId(), FIcon->Surface());
+}
+
+void TApplication::Initialize() {
+  RunLibraryInstallers();
+  if (!IconResource().empty()) {
+    TBitmap icon;
+    DecodePicture(IconResource(), icon);
+    SetIcon(icon);
+  }
+  // The desktop's way to start a program maximised or minimised is a request from whoever
+  // starts it; on this system that request travels in the environment.
+  const char* state = std::getenv("COLORGAUGE_WINDOW_STATE");
+  FStartStateSet = false;
+  if (!state || !*state) return;
+  FStartStateSet = ParseWindowState(state, FStartState);
+  if (!FStartStateSet)
+    WriteError(std::string("COLORGAUGE_WINDOW_STATE is \"") + state +
+               "\", not normal, maximized or minimized; the window starts as designed");
+}
+
+bool TApplication::ParseWindowState(std::string_view text, TWindowState& state) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "normal")
+    state = wsNormal;
+  else if (lower == "maximized")
+    state = wsMaximized;
+  else if (lower == "minimized")
+    state = wsMinimized;
+  else
+    return false;
+  return true;
+}
 
 std::string TApplication::TitleFromExeName(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
@@ -114,6 +164,7 @@ void TApplication::Run() {
   if (!FMainForm) return;
   // A main form that cannot be shown (one too large for any window, say) is reported in the
   // error box; with no window to wait on, the program then ends.
+  if (FStartStateSet) FMainForm->SetWindowState(FStartState);
   Guard([this] { FMainForm->Show(); });
   if (!FMainForm->Showing()) return;
   while (!FTerminated && FMainForm) HandleMessage();

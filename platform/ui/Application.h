@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/Component.h"
 #include "core/Exceptions.h"
 
+class TBitmap;
 class TControl;
 
 // The application object: the forms, the message loop and top-level error display. Every
@@ -22,8 +25,20 @@ class TApplication : public TComponent {
 
   // Installs the libraries the program links that the window layer cannot see: the form
   // reader, the standard controls, the SDL backend, the packages (core/LibraryInstallers.h).
-  // Call it first in main; a second call installs nothing twice.
+  // Call it first in main; a second call installs nothing twice. It also reads the state the
+  // main form is to start in from the environment variable COLORGAUGE_WINDOW_STATE, one of
+  // "normal", "maximized" or "minimized" (in any case); Run shows the main form so. Another
+  // value is reported on standard error and changes nothing.
   void Initialize();
+  // The rule for that variable's value: false for a value that names no state.
+  static bool ParseWindowState(std::string_view text, TWindowState& state);
+
+  // The program's icon, which every form's window shows. A program compiles its picture file
+  // (PNG or BMP) in and registers it before Initialize, which reads it; the bytes must outlive
+  // that call.
+  static void RegisterIconResource(std::span<const std::uint8_t> picture);
+  TBitmap* Icon() const { return FIcon.get(); }  // nullptr when the program has none
+  void SetIcon(const TBitmap& icon);
 
   // Creates a form owned by the application; the first one becomes the main form.
   template <class T>
@@ -115,6 +130,8 @@ class TApplication : public TComponent {
   void FireTimer(std::uint32_t backendId);
 
   TForm* FMainForm = nullptr;
+  bool FStartStateSet = false;  // the environment asked for a state
+  TWindowState FStartState = wsNormal;
   bool FTerminated = false;
   bool FTitleSet = false;
   mutable std::string FTitle;
@@ -126,6 +143,7 @@ class TApplication : public TComponent {
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
   TExceptionDialog FExceptionDialog;
+  std::unique_ptr<TBitmap> FIcon;
 
   // A form registers itself, runs its modal loop and asks to be released here; a control
   // reports that it is going, so that no timer or capture outlives it.

@@ -283,9 +283,8 @@ TPoint TControl::ClientToScreen(TPoint p) const {
   const TPoint f = ClientToForm(p);
   const TForm* form = GetParentForm();
   if (!form) return f;
-  return {
-      ClampToInt32(std::int64_t{f.X} + form->Left() + TForm::kFrameWidth),
-      ClampToInt32(std::int64_t{f.Y} + form->Top() + TForm::kFrameWidth + TForm::kCaptionHeight)};
+  return {ClampToInt32(std::int64_t{f.X} + form->Left() + form->Frame().Left),
+          ClampToInt32(std::int64_t{f.Y} + form->Top() + form->Frame().Top)};
 }
 
 void TControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {

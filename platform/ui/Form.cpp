@@ -11,15 +11,18 @@
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
 #include "core/MulDiv.h"
+#include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 
 PUBLISH_CLASS(
     TForm, TWinControl,
     PROPERTIES(InheritedProps<Self, ipCaption, ipColor, ipFont>(),
+               Prop<&Self::AutoScroll, &Self::SetAutoScroll>("AutoScroll", kDefaultAutoScroll),
                // DoubleBuffered is the form's code's choice, made in its constructor, and so
                // not a stored property: a form written back would otherwise gain a line.
                Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", kDefaultBorderWidth),
                Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
+               Prop<&Self::WindowState, &Self::SetWindowState>("WindowState", kDefaultWindowState),
                Prop<&Self::PixelsPerInch, &Self::SetPixelsPerInch>("PixelsPerInch"),
                Prop<&Self::TextHeight, &Self::SetTextHeight>("TextHeight")))
 
@@ -28,6 +31,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<T
   FParentFont = false;
   SetColor(kDefaultColor);
   FControlStyle.Include(csAcceptsControls);
+  FHorzScrollBar.OnScroll = [this](std::int32_t x) { ScrollTo({x, FScrollPos.Y}); };
+  FVertScrollBar.OnScroll = [this](std::int32_t y) { ScrollTo({FScrollPos.X, y}); };
   SetBounds(0, 0, 320, 240);
   if (Application) Application->RegisterForm(this);
   // Here the form is still only a TForm, so this finds a description only for a class that
@@ -54,21 +59,36 @@ bool TForm::LoadFormDescription() {
 }
 
 TSize TForm::WindowSize() const {
-  return {std::max(0, Width() - 2 * kFrameWidth),
-          std::max(0, Height() - 2 * kFrameWidth - kCaptionHeight)};
+  return {std::max(0, Width() - FFrame.Left - FFrame.Right),
+          std::max(0, Height() - FFrame.Top - FFrame.Bottom)};
 }
 
 TRect TForm::ClientRect() const {
   const TSize ws = WindowSize();
-  return {0, 0, std::max(0, ws.cx - 2 * FBorderWidth), std::max(0, ws.cy - 2 * FBorderWidth)};
+  const std::int32_t bar = TScrollBarPart::kBreadth;
+  const std::int32_t w = std::max(0, ws.cx - 2 * FBorderWidth - (FVertShown ? bar : 0));
+  const std::int32_t h = std::max(0, ws.cy - 2 * FBorderWidth - (FHorzShown ? bar : 0));
+  return Bounds(FScrollPos.X, FScrollPos.Y, w, h);
 }
 
 void TForm::SetClientWidth(std::int32_t v) {
-  SetWidth(ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + 2 * kFrameWidth));
+  SetWidth(
+      ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + FFrame.Left + FFrame.Right));
+  FKeepClientWidth = true;
 }
 void TForm::SetClientHeight(std::int32_t v) {
-  SetHeight(ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + 2 * kFrameWidth +
-                         kCaptionHeight));
+  SetHeight(
+      ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + FFrame.Top + FFrame.Bottom));
+  FKeepClientHeight = true;
+}
+
+void TForm::SetWindowState(TWindowState v) {
+  if (v == FWindowState) return;
+  FWindowState = v;
+  if (!Showing()) return;
+  CurrentBackend().SetWindowState(FWindowId, v == wsMaximized   ? TBackendWindowState::Maximized
+                                             : v == wsMinimized ? TBackendWindowState::Minimized
+                                                                : TBackendWindowState::Normal);
 }
 
 void TForm::SetBorderWidth(std::int32_t v) {
@@ -76,19 +96,23 @@ void TForm::SetBorderWidth(std::int32_t v) {
   v = std::clamp(v, 0, std::numeric_limits<std::int32_t>::max() / 2);
   if (v == FBorderWidth) return;
   FBorderWidth = v;
+  UpdateScrollBars();
   Invalidate();
 }
 
 TRect TForm::ScreenClientRect() const {
   const TSize ws = WindowSize();
-  return Bounds(ClampToInt32(std::int64_t{Left()} + kFrameWidth),
-                ClampToInt32(std::int64_t{Top()} + kFrameWidth + kCaptionHeight), ws.cx, ws.cy);
+  return Bounds(ClampToInt32(std::int64_t{Left()} + FFrame.Left),
+                ClampToInt32(std::int64_t{Top()} + FFrame.Top), ws.cx, ws.cy);
 }
 
 void TForm::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                       std::int32_t height) {
   const TSize before = WindowSize();
+  if (width != Width()) FKeepClientWidth = false;
+  if (height != Height()) FKeepClientHeight = false;
   TWinControl::SetBounds(left, top, width, height);
+  if (WindowSize() != before) UpdateScrollBars();
   if (!FWindowId) return;
   CurrentBackend().SetWindowBounds(FWindowId, ScreenClientRect());
   // A new size means a new surface, whose every window must be painted again.
@@ -115,6 +139,8 @@ void TForm::CreateWindowHandle() {
   if (FModal && Application && Application->MainForm() && Application->MainForm() != this)
     params.ModalOwner = Application->MainForm()->WindowId();
   FWindowId = backend.CreateWindow(params);
+  if (Application && Application->Icon())
+    backend.SetWindowIcon(FWindowId, Application->Icon()->Surface());
   CreateHandle();
 }
 
@@ -125,6 +151,12 @@ void TForm::SetVisible(bool v) {
     FVisible = true;
     CurrentBackend().ShowWindow(FWindowId, true);
     CurrentBackend().RaiseWindow(FWindowId);
+    AdoptWindowFrame();
+    if (FWindowState != wsNormal)
+      CurrentBackend().SetWindowState(FWindowId, FWindowState == wsMaximized
+                                                     ? TBackendWindowState::Maximized
+                                                     : TBackendWindowState::Minimized);
+    UpdateScrollBars();
     const TSize ws = WindowSize();
     TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
     Activate();
@@ -133,6 +165,25 @@ void TForm::SetVisible(bool v) {
     FVisible = false;
     if (FWindowId) CurrentBackend().ShowWindow(FWindowId, false);
   }
+}
+
+void TForm::AdoptWindowFrame() {
+  TFrameExtents frame;
+  if (!CurrentBackend().FrameExtents(FWindowId, frame) || frame == FFrame) return;
+  // The outer rectangle is what the form says, so the client area takes what the real frame
+  // leaves of it; but a size last given as the client's stays the client's, and the outer one
+  // grows or shrinks with the frame instead.
+  const TSize client = WindowSize();
+  FFrame = frame;
+  const std::int32_t width =
+      FKeepClientWidth ? ClampToInt32(std::int64_t{client.cx} + frame.Left + frame.Right) : Width();
+  const std::int32_t height = FKeepClientHeight
+                                  ? ClampToInt32(std::int64_t{client.cy} + frame.Top + frame.Bottom)
+                                  : Height();
+  TWinControl::SetBounds(Left(), Top(), width, height);
+  CurrentBackend().SetWindowBounds(FWindowId, ScreenClientRect());
+  const TSize ws = WindowSize();
+  TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
 }
 
 void TForm::Show() { SetVisible(true); }
@@ -248,12 +299,19 @@ void TForm::Dispatch(TMessage& m) {
     Close();
     return;
   }
+  if (m.Msg == WM_TIMER && m.WParam == kScrollTimer) {
+    ScrollBarTimer();
+    return;
+  }
   TWinControl::Dispatch(m);
 }
 
 void TForm::WMPaint(TWMPaint& m) {
-  TPaintBinding binding(*FCanvas, m.DC);
-  if (m.DC) Paint();
+  {
+    TPaintBinding binding(*FCanvas, m.DC);
+    if (m.DC) Paint();
+  }
+  if (m.DC) PaintScrollBars(m.DC);
 }
 
 void TForm::Paint() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ScrollBarPart.h"
 #include "WinControl.h"
 #include "backend/Backend.h"
 
@@ -13,11 +14,20 @@ class TCanvas;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poScreenCenter };
 PUBLISH_ENUM(TPosition, {"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter})
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+PUBLISH_ENUM(TWindowState, {"wsNormal", wsNormal}, {"wsMinimized", wsMinimized},
+             {"wsMaximized", wsMaximized})
 
-// A top-level window. Left and Top are its place on the screen, and Width and Height include a
-// nominal frame and caption (the layer's constants below), so the real window gets the client
-// area plus the BorderWidth margin. The constructor applies the form description of the class
-// when one exists.
+// A top-level window. Left and Top are the screen place of the whole window and Width and Height
+// its outer size, frame and caption included, so the real window gets the client area plus the
+// BorderWidth margin. The frame is the one the window manager reports once the window is shown
+// (none when it reports none), and until then the layer's nominal one below.
+//
+// When the window is smaller than its controls reach (the rightmost and bottommost control
+// edges beyond the client area), the form shows scroll bars along its right and bottom edges
+// that scroll the client area; a resize never moves or sizes a control itself.
+//
+// The constructor applies the form description of the class when one exists.
 class TForm : public TWinControl {
   DECLARE_CLASS(TForm)
  public:
@@ -28,6 +38,8 @@ class TForm : public TWinControl {
   static constexpr TColor kDefaultColor = clBtnFace;
   static constexpr std::int32_t kDefaultBorderWidth = 0;
   static constexpr TPosition kDefaultPosition = poDesigned;
+  static constexpr TWindowState kDefaultWindowState = wsNormal;
+  static constexpr bool kDefaultAutoScroll = true;
 
   explicit TForm(TComponent* owner);
   ~TForm() override;
@@ -50,6 +62,10 @@ class TForm : public TWinControl {
   void SetBorderWidth(std::int32_t v);
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition v) { FPosition = v; }
+  // Minimised, maximised or normal: a shown form asks the window manager at once, a hidden one
+  // when it is shown. The form keeps Left, Top, Width and Height of its normal place.
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState v);
   // The resolution and form-font text height the description was made for; loading at another
   // resolution scales the form (see Loaded).
   std::int32_t PixelsPerInch() const { return FPixelsPerInch; }
@@ -58,11 +74,35 @@ class TForm : public TWinControl {
   void SetTextHeight(std::int32_t v) { FTextHeight = v; }
 
   TRect ClientRect() const override;
+  // Sizes the form by its client area. That size stays the client's when the window manager's
+  // frame replaces the nominal one, until Width or Height is set again.
   void SetClientWidth(std::int32_t v);
   void SetClientHeight(std::int32_t v);
-  TPoint ClientOffset() const override { return {FBorderWidth, FBorderWidth}; }
+  // The client area's origin in the window: the border margin, less the scroll position.
+  TPoint ClientOffset() const override {
+    return {FBorderWidth - FScrollPos.X, FBorderWidth - FScrollPos.Y};
+  }
   // The window area that the backend shows: client plus border margin, frame excluded.
   TSize WindowSize() const;
+  // The frame round the window: the window manager's once known, else the nominal one.
+  const TFrameExtents& Frame() const { return FFrame; }
+
+  // Whether the form shows scroll bars when its controls reach beyond the client area.
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool v);
+  // The form's scroll bars, in window coordinates, and how far the client area is scrolled.
+  // ClientRect is the part of the client area in view, which starts at the scroll position.
+  bool HorzScrollBarVisible() const { return FHorzShown; }
+  bool VertScrollBarVisible() const { return FVertShown; }
+  const TScrollBarPart& HorzScrollBar() const { return FHorzScrollBar; }
+  const TScrollBarPart& VertScrollBar() const { return FVertScrollBar; }
+  TPoint ScrollPos() const { return FScrollPos; }
+  // Scrolls the client area, clamped to what the scroll bars allow, and repaints it.
+  void ScrollTo(TPoint position);
+  // Shows or hides the scroll bars for the client area's size and the controls' extent; the
+  // form calls it when its size changes or it is shown, and a program that moves controls
+  // beyond the client area of a small form calls it too.
+  void UpdateScrollBars();
 
   TWinControl* ActiveControl() const { return FActiveControl; }
   void SetActiveControl(TWinControl* control);
@@ -80,6 +120,7 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
 
   TSize WindowExtent() const override { return WindowSize(); }
+  static constexpr std::uint32_t kScrollTimer = 0x7F01;
 
   // Applies the description of the form's class (and scales it to the screen's resolution).
   // A constructor of a base class cannot see the derived class it builds, so this runs once the
@@ -127,11 +168,27 @@ class TForm : public TWinControl {
  private:
   TRect ScreenClientRect() const;
   void CreateWindowHandle();
+  // Takes the frame the window manager reports for the shown window and places the client
+  // area so that the outer rectangle stays the form's.
+  void AdoptWindowFrame();
+  void PaintScrollBars(HDC dc);
+  // A press on a scroll bar, and the mouse while one tracks it: true when the bars took it.
+  bool RouteScrollBarMouse(const TBackendEvent& event);
+  void ScrollBarTimer();
   void RouteKey(const TBackendEvent& event);
   void RouteMouse(const TBackendEvent& event);
 
   std::int32_t FBorderWidth = kDefaultBorderWidth;
   TPosition FPosition = kDefaultPosition;
+  TWindowState FWindowState = kDefaultWindowState;
+  TFrameExtents FFrame{kFrameWidth, kFrameWidth + kCaptionHeight, kFrameWidth, kFrameWidth};
+  TScrollBarPart FHorzScrollBar{sbHorizontal};
+  TScrollBarPart FVertScrollBar{sbVertical};
+  TScrollBarPart* FScrollTracking = nullptr;  // the bar the mouse holds
+  bool FAutoScroll = kDefaultAutoScroll;
+  bool FKeepClientWidth = false, FKeepClientHeight = false;  // the last size set was the client's
+  bool FHorzShown = false, FVertShown = false;
+  TPoint FScrollPos;
   std::int32_t FPixelsPerInch = 96;
   std::int32_t FTextHeight = 13;
   TModalResult FModalResult = mrNone;

@@ -31,19 +31,29 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
       TWindowPainter::InvalidateFormArea(*this, e.Area);
       break;
     case TBackendEventKind::Resize: {
-      // The user resized the window: the frame stays nominal around the new area.
+      // The user resized the window: the frame stays as it is around the new area, and the
+      // controls stay where they are; the scroll bars show what no longer fits.
       const TSize before = WindowSize();
-      TControl::SetBounds(Left(), Top(), e.Size.cx + 2 * kFrameWidth,
-                          e.Size.cy + 2 * kFrameWidth + kCaptionHeight);
+      TControl::SetBounds(Left(), Top(), e.Size.cx + FFrame.Left + FFrame.Right,
+                          e.Size.cy + FFrame.Top + FFrame.Bottom);
       if (WindowSize() != before) {
+        UpdateScrollBars();
         const TSize ws = WindowSize();
         TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
       }
       break;
     }
     case TBackendEventKind::Move:
-      FLeft = e.Pos.X - kFrameWidth;
-      FTop = e.Pos.Y - kFrameWidth - kCaptionHeight;
+      // A window manager that framed the window only after it was shown moves it then.
+      AdoptWindowFrame();
+      FLeft = e.Pos.X - FFrame.Left;
+      FTop = e.Pos.Y - FFrame.Top;
+      break;
+    case TBackendEventKind::StateChange:
+      // The user's doing, already done: the form only takes note of it.
+      FWindowState = e.State == TBackendWindowState::Maximized   ? wsMaximized
+                     : e.State == TBackendWindowState::Minimized ? wsMinimized
+                                                                 : wsNormal;
       break;
     case TBackendEventKind::FocusIn:
       Activate();
@@ -122,6 +132,7 @@ void TForm::RouteKey(const TBackendEvent& e) {
 
 void TForm::RouteMouse(const TBackendEvent& e) {
   if (!Application) return;
+  if (RouteScrollBarMouse(e)) return;
   const TShiftState state = TShiftState::FromBits(e.Shift);
 
   // The control under the pointer, descending through the child windows.

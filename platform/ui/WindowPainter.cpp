@@ -125,17 +125,19 @@ void CopyRect(const TSurface& dst, TPoint to, const TSurface& src, const TRect& 
                 sizeof(std::uint32_t) * static_cast<std::size_t>(from.Width()));
 }
 
-// Erase, paint, then the windowless children in z-order, each clipped to its rectangle. A
-// window that paints every pixel itself (csOpaque) is not erased first.
+// Erase, paint, then the windowless children in z-order, each clipped to its rectangle and to
+// the client area (a form's scroll bars lie beside it). A window that paints every pixel itself
+// (csOpaque) is not erased first.
 void PaintOn(TWinControl& w, const TDeviceContext& dc) {
   if (!w.ControlStyle().Contains(csOpaque))
     w.Perform(WM_ERASEBKGND, reinterpret_cast<std::uintptr_t>(&dc));
   w.Perform(WM_PAINT, reinterpret_cast<std::uintptr_t>(&dc));
+  const TRect client = IntersectRect(w.ClientRect().Offset(dc.Origin.X, dc.Origin.Y), dc.Clip);
   for (int i = 0; i < w.ControlCount(); ++i) {
     TControl* c = w.Controls(i);
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
     const TPoint at = dc.Origin.Offset(c->Left(), c->Top());
-    const TRect r = IntersectRect(Bounds(at.X, at.Y, c->Width(), c->Height()), dc.Clip);
+    const TRect r = IntersectRect(Bounds(at.X, at.Y, c->Width(), c->Height()), client);
     if (r.IsEmpty()) continue;
     const TDeviceContext child{dc.Surface, at, r};
     c->Perform(WM_PAINT, reinterpret_cast<std::uintptr_t>(&child));
@@ -240,7 +242,9 @@ void TWindowPainter::PaintGraphicControl(TGraphicControl& g) {
   const TPoint co = parent->ClientOffset();
   const TPoint clientOrigin = place.Origin.Offset(co.X, co.Y);
   const TPoint at = clientOrigin.Offset(g.Left(), g.Top());
-  const TRect r = IntersectRect(Bounds(at.X, at.Y, g.Width(), g.Height()), place.Visible);
+  const TRect r =
+      IntersectRect(IntersectRect(Bounds(at.X, at.Y, g.Width(), g.Height()), place.Visible),
+                    parent->ClientRect().Offset(clientOrigin.X, clientOrigin.Y));
   if (r.IsEmpty()) return;
   std::vector<TRect> parts, kept, holes;
   UncoveredParts(*parent, place.Origin, r, parts, kept);

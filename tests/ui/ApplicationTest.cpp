@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "BmpBuilder.h"
 #include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
@@ -123,6 +125,61 @@ TEST_F(UiTest, RunShowsTheMainFormAndEndsWhenTheSessionEnds) {
   EXPECT_TRUE(first->Showing());
   EXPECT_FALSE(second->Showing());
   EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(UiTest, TheEnvironmentChoosesTheStateTheMainFormStartsIn) {
+  struct Case {
+    const char* value;
+    TBackendWindowState shown;
+  };
+  const Case cases[] = {
+      {"maximized", TBackendWindowState::Maximized},
+      {"MINIMIZED", TBackendWindowState::Minimized},
+      {"normal", TBackendWindowState::Normal},
+      {"sideways", TBackendWindowState::Normal},  // reported and ignored
+      {"", TBackendWindowState::Normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    ::setenv("COLORGAUGE_WINDOW_STATE", c.value, 1);
+    Application->Initialize();
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    Application->Run();
+    ASSERT_TRUE(form->Showing());
+    EXPECT_EQ(Backend->Window(form->WindowId())->State, c.shown);
+    delete form;
+  }
+  ::unsetenv("COLORGAUGE_WINDOW_STATE");
+}
+
+TEST_F(UiTest, TheProgramsIconReachesEveryWindow) {
+  // A 32 x 32 picture in 16 colours whose each row is one palette colour.
+  std::vector<std::vector<std::uint32_t>> rows(32);
+  for (std::uint32_t y = 0; y < 32; ++y) rows[y].assign(32, y % 16);
+  const std::vector<std::uint8_t> file = bmptest::Bmp(
+      {32, 32, 4, {std::begin(bmptest::kPalette16), std::end(bmptest::kPalette16)}}, rows);
+  TForm* before = new TForm(Application);
+  before->Show();  // a window made before the icon is set gets it as well
+  TApplication::RegisterIconResource(file);
+  Application->Initialize();
+  TApplication::RegisterIconResource({});
+  TForm* form = nullptr;
+  Application->CreateForm(form);
+  form->Show();
+  for (const TForm* f : {before, form}) {
+    const THeadlessBackend::TWindowInfo* w = Backend->Window(f->WindowId());
+    ASSERT_EQ(w->IconSize, (TSize{32, 32}));
+    for (std::int32_t y : {0, 9, 31}) EXPECT_EQ(w->Icon[y * 32 + 5], bmptest::kPalette16[y % 16]);
+  }
+  // Without a registered picture a program's windows get no icon.
+  HeadlessTest::TearDown();
+  HeadlessTest::SetUp();
+  Application->Initialize();
+  TForm* plain = nullptr;
+  Application->CreateForm(plain);
+  plain->Show();
+  EXPECT_TRUE(Backend->Window(plain->WindowId())->Icon.empty());
 }
 
 TEST_F(UiTest, RunReportsAMainFormTooLargeToShowAndEnds) {

@@ -270,6 +270,8 @@ TEST_F(UiTest, WindowsAtTheEndsOfTheCoordinateRangePaintNothingAndNeverOverflow)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TForm* form = MakeForm(14, 10, 3);  // a border, so every origin adds an offset
+    // Windows that far out would otherwise give the form scroll bars over the picture.
+    form->SetAutoScroll(false);
     TProbe* outer = AddProbe(form, nullptr, "outer", c.Outer);
     TProbe* inner = AddProbe(outer, nullptr, "inner", c.Inner);
     outer->PaintColor = clRed;

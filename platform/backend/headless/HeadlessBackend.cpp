@@ -90,6 +90,26 @@ void THeadlessBackend::RaiseWindow(TBackendWindowId id) {
   FOrder.push_back(id);
 }
 
+void THeadlessBackend::SetWindowState(TBackendWindowId id, TBackendWindowState state) {
+  if (TWindowInfo* w = Find(id)) w->State = state;
+}
+
+void THeadlessBackend::SetWindowIcon(TBackendWindowId id, const TSurface& picture) {
+  TWindowInfo* w = Find(id);
+  if (!w) return;
+  w->IconSize = {picture.Pixels ? picture.Width : 0, picture.Pixels ? picture.Height : 0};
+  w->Icon.clear();
+  for (std::int32_t y = 0; y < w->IconSize.cy; ++y)
+    w->Icon.insert(w->Icon.end(), picture.Row(y), picture.Row(y) + picture.Width);
+}
+
+bool THeadlessBackend::FrameExtents(TBackendWindowId id, TFrameExtents& extents) {
+  const TWindowInfo* w = Find(id);
+  if (!w || !w->Visible || !FHasFrame) return false;
+  extents = FFrame;
+  return true;
+}
+
 TSurface THeadlessBackend::WindowSurface(TBackendWindowId id) {
   TWindowInfo* w = Find(id);
   if (!w || w->Pixels.empty()) return {};
@@ -204,7 +224,18 @@ bool THeadlessBackend::PopEvent(TBackendEvent& event) {
     // The buttons are counted before an event of a window that is gone is dropped, as a real
     // display counts a release wherever the window it happened in went.
     ApplyShiftContract(event);
-    if (event.Window == 0 || Find(event.Window)) return true;
+    if (event.Window == 0) return true;
+    if (TWindowInfo* w = Find(event.Window)) {
+      // A window manager has already given the window its new size when it reports one.
+      if (event.Kind == TBackendEventKind::Resize &&
+          (w->ScreenBounds.Width() != event.Size.cx || w->ScreenBounds.Height() != event.Size.cy)) {
+        const TRect b =
+            Bounds(w->ScreenBounds.Left, w->ScreenBounds.Top, event.Size.cx, event.Size.cy);
+        Resize(*w, b);
+        w->ScreenBounds = b;
+      }
+      return true;
+    }
   }
   return false;
 }

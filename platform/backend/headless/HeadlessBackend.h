@@ -26,6 +26,9 @@ class THeadlessBackend : public TBackend {
     bool Modal = false;
     bool Resizable = true;
     TBackendWindowId ModalOwner = 0;
+    TBackendWindowState State = TBackendWindowState::Normal;
+    std::vector<std::uint32_t> Icon;  // the icon's pixels, IconSize.cx per row
+    TSize IconSize;
     std::vector<std::uint32_t> Pixels;     // what the layer draws
     std::vector<std::uint32_t> Presented;  // what was last presented
     TPixelBudget::TReservation Reserved;   // the bytes of both
@@ -38,9 +41,10 @@ class THeadlessBackend : public TBackend {
   THeadlessBackend();
   ~THeadlessBackend() override;
 
-  // Queues an event; the next WaitEvent returns it. Window 0 means the window that has the
-  // input when the event is taken (the newest visible modal window, else the newest visible
-  // one), so input can be queued for a dialog that does not exist yet. Of Shift only the
+  // Queues an event; the next WaitEvent returns it. A Resize gives the window its new size as
+  // it is taken, as a window manager has done by the time it reports one. Window 0 means the window
+  // that has the input when the event is taken (the newest visible modal window, else the newest
+  // visible one), so input can be queued for a dialog that does not exist yet. Of Shift only the
   // modifiers count: when the event is taken the backend fills in the buttons and ssDouble by
   // the contract in backend/Backend.h, from the button events it has delivered before.
   void Inject(const TBackendEvent& event);
@@ -69,6 +73,12 @@ class THeadlessBackend : public TBackend {
   void ClearPresentLog();
 
   void SetScreenRect(const TRect& r) { FScreen = r; }
+  // The frame a window manager would draw round every shown window; without one the backend
+  // reports none, as when no window manager runs.
+  void SetFrameExtents(const TFrameExtents& frame) {
+    FFrame = frame;
+    FHasFrame = true;
+  }
   void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
   int LastCursor() const { return FCursor; }
   bool MouseCaptured() const { return FCaptured; }
@@ -84,6 +94,9 @@ class THeadlessBackend : public TBackend {
   void SetWindowTitle(TBackendWindowId id, const std::string& title) override;
   void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) override;
   void RaiseWindow(TBackendWindowId id) override;
+  void SetWindowState(TBackendWindowId id, TBackendWindowState state) override;
+  void SetWindowIcon(TBackendWindowId id, const TSurface& picture) override;
+  bool FrameExtents(TBackendWindowId id, TFrameExtents& extents) override;
   TSurface WindowSurface(TBackendWindowId id) override;
   void Present(TBackendWindowId id, const TRect& area) override;
   TBackendEvent WaitEvent(int timeoutMs) override;
@@ -121,6 +134,8 @@ class THeadlessBackend : public TBackend {
   int FPresentCount = 0;
   int FLogStart = 0;  // present count when the log was last cleared
   TRect FScreen{0, 0, 1024, 768};
+  TFrameExtents FFrame;
+  bool FHasFrame = false;
   int FPixelsPerInch = 96;
   int FCursor = 0;
   bool FCaptured = false;

@@ -101,6 +101,8 @@ TSdlBackend::~TSdlBackend() {
   FWindows.clear();
   for (SDL_Cursor* c : FCursors)
     if (c) SDL_FreeCursor(c);
+  // Errors about the windows just destroyed must arrive while the layer's handler is in place.
+  SyncXRequests(FXDisplay);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
@@ -121,6 +123,7 @@ TBackendWindowId TSdlBackend::CreateWindow(const TBackendWindowParams& params) {
   if (!w) throw EOutOfResources(std::string("Cannot create a window: ") + SDL_GetError());
   const TBackendWindowId id = SDL_GetWindowID(w);
   FWindows.emplace(id, std::make_unique<TSdlWindow>(w, TPoint{b.Left, b.Top}));
+  if (!FXDisplay) FXDisplay = XDisplayOf(w);
   if (params.Modal) {
     // Only X11 knows modal windows; elsewhere SDL reports an error and the form is modal in
     // the layer's own loop alone.
@@ -146,6 +149,40 @@ void TSdlBackend::SetWindowBounds(TBackendWindowId id, const TRect& b) {
 
 void TSdlBackend::RaiseWindow(TBackendWindowId id) {
   if (TSdlWindow* w = Find(id)) SDL_RaiseWindow(w->Handle());
+}
+
+void TSdlBackend::SetWindowState(TBackendWindowId id, TBackendWindowState state) {
+  TSdlWindow* w = Find(id);
+  if (!w) return;
+  switch (state) {
+    case TBackendWindowState::Maximized:
+      SDL_MaximizeWindow(w->Handle());
+      break;
+    case TBackendWindowState::Minimized:
+      SDL_MinimizeWindow(w->Handle());
+      break;
+    case TBackendWindowState::Normal:
+      SDL_RestoreWindow(w->Handle());
+      break;
+  }
+}
+
+void TSdlBackend::SetWindowIcon(TBackendWindowId id, const TSurface& picture) {
+  TSdlWindow* w = Find(id);
+  if (!w || !picture.Pixels || picture.Width <= 0 || picture.Height <= 0) return;
+  // SDL copies the pixels into the window system's icon property, so a surface that only
+  // borrows the picture for the call is enough.
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels, picture.Width, picture.Height, 32,
+                                         picture.Stride * 4, SDL_PIXELFORMAT_XRGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(w->Handle(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool TSdlBackend::FrameExtents(TBackendWindowId id, TFrameExtents& extents) {
+  TSdlWindow* w = Find(id);
+  return w && w->FrameExtents(extents);
 }
 
 TSurface TSdlBackend::WindowSurface(TBackendWindowId id) {
@@ -342,6 +379,14 @@ bool TSdlBackend::TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out) {
       // first showing would otherwise report where it no longer is.
       out.Kind = TBackendEventKind::Move;
       SDL_GetWindowPosition(w->Handle(), &out.Pos.X, &out.Pos.Y);
+      return true;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      out.Kind = TBackendEventKind::StateChange;
+      out.State = e.window.event == SDL_WINDOWEVENT_MAXIMIZED   ? TBackendWindowState::Maximized
+                  : e.window.event == SDL_WINDOWEVENT_MINIMIZED ? TBackendWindowState::Minimized
+                                                                : TBackendWindowState::Normal;
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out.Kind = TBackendEventKind::FocusIn;

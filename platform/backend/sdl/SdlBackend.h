@@ -26,6 +26,9 @@ class TSdlBackend final : public TBackend {
   void SetWindowTitle(TBackendWindowId id, const std::string& title) override;
   void SetWindowBounds(TBackendWindowId id, const TRect& screenBounds) override;
   void RaiseWindow(TBackendWindowId id) override;
+  void SetWindowState(TBackendWindowId id, TBackendWindowState state) override;
+  void SetWindowIcon(TBackendWindowId id, const TSurface& picture) override;
+  bool FrameExtents(TBackendWindowId id, TFrameExtents& extents) override;
 
   TSurface WindowSurface(TBackendWindowId id) override;
   void Present(TBackendWindowId id, const TRect& area) override;
@@ -62,4 +65,5 @@ class TSdlBackend final : public TBackend {
   std::uint32_t FButtons = 0;  // ssLeft / ssMiddle / ssRight, from button events
   std::array<SDL_Cursor*, 12> FCursors{};
   int FCursor = 0;
+  void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
 };

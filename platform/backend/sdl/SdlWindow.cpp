@@ -74,6 +74,16 @@ void TSdlWindow::Show(bool visible) {
   SDL_SetWindowPosition(FWindow, FPosition.X, FPosition.Y);
 }
 
+bool TSdlWindow::FrameExtents(TFrameExtents& extents) const {
+  if (!FShown) return false;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // SDL refuses when the window system keeps no frame figures; that is a window without one.
+  if (SDL_GetWindowBordersSize(FWindow, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  extents = {left, top, right, bottom};
+  return true;
+}
+
 bool TSdlWindow::ExposeQueued() const {
   SDL_Event events[32];
   const int n = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);

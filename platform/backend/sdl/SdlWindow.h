@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backend/Backend.h"
 #include "core/Types.h"
 #include "graphics/PixelBudget.h"
 #include "graphics/Surface.h"
@@ -28,6 +29,9 @@ class TSdlWindow {
   TSurface Surface();
   void Show(bool visible);
   void SetBounds(const TRect& screenBounds);  // of the client area
+  // The window manager's frame (_NET_FRAME_EXTENTS on X11) once the window has been shown:
+  // all zero when none framed it while Show waited. False before the first showing.
+  bool FrameExtents(TFrameExtents& extents) const;
   void Present(const TRect& area);
 
  private:

@@ -1,5 +1,7 @@
 #include "backend/sdl/XErrors.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -21,4 +23,16 @@ void InstallXErrorHandler() {
   if (gInstalled) return;
   gInstalled = true;
   gPreviousHandler = XSetErrorHandler(IgnoreErrorsAboutGoneWindows);
+}
+
+void* XDisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return nullptr;
+  return info.info.x11.display;
+}
+
+void SyncXRequests(void* display) {
+  if (display) XSync(static_cast<Display*>(display), False);
 }

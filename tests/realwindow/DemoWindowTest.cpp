@@ -1,0 +1,224 @@
+// The demo program on a desktop, driven from outside as a user drives it: the window manager
+// places and frames it, xdotool presses keys and the mouse, and screenshots show what the
+// gauges say. The program's path comes as the first argument.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "X11Tools.h"
+#include "controls/TrackBar.h"
+
+extern char** environ;
+
+namespace {
+
+std::string gProgram;
+
+// The demo's form as its description lays it out: the border margin of 1 puts every control
+// one pixel right of and below its Left and Top in the window.
+constexpr int kBorder = 1;
+constexpr int kOuterLeft = 424, kOuterTop = 288, kOuterWidth = 460, kOuterHeight = 451;
+const TRect kColourGauge = Bounds(24 + kBorder, 40 + kBorder, 401, 50);
+const TRect kStockGauge = Bounds(24 + kBorder, 104 + kBorder, 401, 50);
+const TRect kTrackBar = Bounds(22 + kBorder, 176 + kBorder, 409, 33);
+constexpr std::uint32_t kForeRgb = 0x469DF5;    // GGForeColor 16096582 as 0x00RRGGBB
+constexpr std::uint32_t kBackRgb = 0xE0E0E0;    // GGBackColor 14737632
+constexpr std::uint32_t kScrollRgb = 0xC8C8C8;  // a scroll bar's track
+constexpr std::uint32_t kFaceRgb = 0xF0F0F0;    // a button face
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 4000) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+}
+
+// The pixels of a row of a control, 5 rows below its top: above the centred percentage.
+int CountInRow(const std::vector<std::uint32_t>& shot, int width, const TRect& r,
+               std::uint32_t rgb) {
+  int n = 0;
+  const int y = r.Top + 5;
+  for (int x = r.Left; x < r.Right; ++x) n += shot[y * width + x] == rgb ? 1 : 0;
+  return n;
+}
+
+// Numbers that a tool prints after a label ("Width: 458").
+int FieldAfter(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+class DemoWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(gProgram.empty()) << "usage: realwindow_demo PATH-TO-colorgauge";
+    char* argv[] = {const_cast<char*>(gProgram.c_str()), nullptr};
+    ASSERT_EQ(posix_spawn(&FPid, gProgram.c_str(), nullptr, nullptr, argv, environ), 0);
+    FXid = FindXWindow("Form1");
+    ASSERT_FALSE(FXid.empty()) << "the demo's window does not show";
+  }
+  void TearDown() override {
+    if (FPid > 0) {
+      ::kill(FPid, SIGKILL);
+      ::waitpid(FPid, nullptr, 0);
+    }
+  }
+
+  // The client area's place and size, from the X server.
+  TRect Client() const {
+    const std::string info = RunCommand("xwininfo -id " + FXid).Output;
+    return Bounds(FieldAfter(info, "Absolute upper-left X:"),
+                  FieldAfter(info, "Absolute upper-left Y:"), FieldAfter(info, "Width:"),
+                  FieldAfter(info, "Height:"));
+  }
+  // The frame the window manager put round it: left, right, top, bottom.
+  std::vector<int> Frame() const {
+    std::string out = RunCommand("xprop -id " + FXid + " _NET_FRAME_EXTENTS").Output;
+    const std::size_t eq = out.find('=');
+    std::vector<int> v;
+    if (eq == std::string::npos) return v;
+    std::istringstream in(out.substr(eq + 1));
+    int n;
+    char comma;
+    while (in >> n) {
+      v.push_back(n);
+      in >> comma;
+    }
+    return v;
+  }
+  std::vector<std::uint32_t> Shot(const TRect& client) const {
+    return CaptureXWindow(FXid, client.Width(), client.Height());
+  }
+  // Waits until both gauges show percent: the colour gauge's inner row blue up to its fill
+  // extent, the stock gauge's black bar (and its black border) likewise.
+  void ExpectGauges(int percent, const char* after) {
+    const TRect client = Client();
+    int blue = -1, black = -1;
+    const int want = 399 * percent / 100;
+    const bool ok = WaitUntil([&] {
+      const std::vector<std::uint32_t> shot = Shot(client);
+      if (shot.empty()) return false;
+      blue = CountInRow(shot, client.Width(), kColourGauge, kForeRgb);
+      black = CountInRow(shot, client.Width(), kStockGauge, 0x000000);
+      return blue == want && black == want + 2;
+    });
+    EXPECT_TRUE(ok) << after << ": " << blue << " blue and " << black << " black pixels for "
+                    << percent << "%";
+  }
+  // Where the track bar's thumb centre is at a position, in the window.
+  TPoint ThumbCentre(int position) const {
+    TTrackBar bar(nullptr);
+    bar.SetBounds(0, 0, kTrackBar.Width(), kTrackBar.Height());
+    bar.SetMax(100);
+    bar.SetPosition(position);
+    const TRect t = bar.Layout().Thumb;
+    return {kTrackBar.Left + (t.Left + t.Right) / 2, kTrackBar.Top + (t.Top + t.Bottom) / 2};
+  }
+  bool Mouse(const std::string& action, TPoint p = {}) {
+    return XDoTool("mousemove --window " + FXid + " " + std::to_string(p.X) + " " +
+                   std::to_string(p.Y) + (action.empty() ? "" : " " + action));
+  }
+
+  pid_t FPid = -1;
+  std::string FXid;
+};
+
+TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
+  // The whole window, frame included, is where and as large as the form says, once the
+  // program has placed it inside the frame the window manager reports.
+  std::vector<int> frame;
+  TRect client;
+  WaitUntil([&] {
+    frame = Frame();
+    client = Client();
+    return frame.size() == 4u && client.Left - frame[0] == kOuterLeft &&
+           client.Top - frame[2] == kOuterTop &&
+           client.Width() + frame[0] + frame[1] == kOuterWidth &&
+           client.Height() + frame[2] + frame[3] == kOuterHeight;
+  });
+  ASSERT_EQ(frame.size(), 4u) << "openbox reports no frame";
+  EXPECT_EQ(client.Left - frame[0], kOuterLeft);
+  EXPECT_EQ(client.Top - frame[2], kOuterTop);
+  EXPECT_EQ(client.Width() + frame[0] + frame[1], kOuterWidth);
+  EXPECT_EQ(client.Height() + frame[2] + frame[3], kOuterHeight);
+  // The icon of our own drawing reached the window manager.
+  EXPECT_NE(RunCommand("xprop -id " + FXid + " _NET_WM_ICON").Output.find("32 x 32"),
+            std::string::npos);
+
+  ExpectGauges(0, "at the start");
+  // The track bar has the focus: Right steps a line.
+  ASSERT_TRUE(XDoTool("key Right"));
+  ExpectGauges(1, "Right");
+  // A press beside the thumb pages toward the pointer by the page size of 2.
+  const TPoint thumb = ThumbCentre(1);
+  ASSERT_TRUE(Mouse("click 1", {thumb.X + 120, thumb.Y}));
+  ExpectGauges(3, "a click beside the thumb");
+  // The thumb dragged to where it stands at 60.
+  const TPoint from = ThumbCentre(3), to = ThumbCentre(60);
+  ASSERT_TRUE(Mouse("mousedown 1", from));
+  for (int i = 1; i <= 4; ++i) ASSERT_TRUE(Mouse("", {from.X + (to.X - from.X) * i / 4, from.Y}));
+  ASSERT_TRUE(Mouse("mouseup 1", to));
+  ExpectGauges(60, "a drag of the thumb");
+  // Tab takes the focus to the memo, where Right moves the caret and not the gauges.
+  ASSERT_TRUE(XDoTool("key Tab"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(XDoTool("key Right"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ExpectGauges(60, "Tab, then Right");
+
+  // Shrunk to 300 x 200 the form shows its scroll bars over the right and bottom edges.
+  ASSERT_TRUE(XDoTool("windowsize " + FXid + " 300 200"));
+  ASSERT_TRUE(WaitUntil([&] { return Client().Width() == 300 && Client().Height() == 200; }));
+  const TRect small = Client();
+  // The bars leave 282 x 182 of the 298 x 198 inside the border; where they meet is a face.
+  const int barX = kBorder + 282 + 8, barY = kBorder + 182 + 8;
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::vector<std::uint32_t> s = Shot(small);
+    if (s.empty()) return false;
+    int track = 0;
+    for (int y = kBorder; y < kBorder + 182; ++y) track += s[y * 300 + barX] == kScrollRgb;
+    int hTrack = 0;
+    for (int x = kBorder; x < kBorder + 282; ++x) hTrack += s[barY * 300 + x] == kScrollRgb;
+    return track > 0 && hTrack > 0 && s[barY * 300 + barX] == kFaceRgb;
+  })) << "no scroll bars at 300 x 200";
+  // Grown again, they go, and the colour gauge's unfilled part shows where the bar was.
+  ASSERT_TRUE(XDoTool("windowsize " + FXid + " " + std::to_string(client.Width()) + " " +
+                      std::to_string(client.Height())));
+  ASSERT_TRUE(WaitUntil([&] { return Client().Width() == client.Width(); }));
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::vector<std::uint32_t> s = Shot(client);
+    return !s.empty() && s[(kColourGauge.Top + 5) * client.Width() + barX] == kBackRgb;
+  })) << "the scroll bars stay after the window grew";
+  ExpectGauges(60, "after the resizes");
+
+  // Closing the window through the window manager ends the program with 0.
+  ASSERT_TRUE(XDoTool("windowactivate --sync " + FXid));
+  ASSERT_TRUE(XDoTool("key alt+F4"));
+  int status = -1;
+  const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 5000);
+  ASSERT_TRUE(ended) << "the program still runs after its window was closed";
+  FPid = -1;
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc > 1) gProgram = argv[1];
+  return RUN_ALL_TESTS();
+}
