@@ -17,9 +17,9 @@
 PUBLISH_CLASS(
     TForm, TWinControl,
     PROPERTIES(InheritedProps<Self, ipCaption, ipColor, ipFont>(),
-               Prop<&Self::AutoScroll, &Self::SetAutoScroll>("AutoScroll", kDefaultAutoScroll),
                // DoubleBuffered is the form's code's choice, made in its constructor, and so
                // not a stored property: a form written back would otherwise gain a line.
+               Prop<&Self::AutoScroll, &Self::SetAutoScroll>("AutoScroll", kDefaultAutoScroll),
                Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", kDefaultBorderWidth),
                Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
                Prop<&Self::WindowState, &Self::SetWindowState>("WindowState", kDefaultWindowState),
