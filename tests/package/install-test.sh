@@ -36,7 +36,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
   fail "the install failed"
 }
 
-for tree in "$source" "$build"; do
+# The sanitizers keep the names of the source files they instrument in the binaries, for their
+# reports, so only a plain build's package can be free of them; the plain run checks it.
+trees=("$source" "$build")
+[[ $flags == *-fsanitize* ]] && trees=()
+for tree in "${trees[@]}"; do
   if found=$(grep -rl -- "$tree" "$prefix"); then
     fail "installed files name $tree:"$'\n'"$found"
   fi
