@@ -3,9 +3,8 @@
 #include "Event.h"
 
 const TClassInfo& TObject::ClassInfo() {
-  // Kept for the whole process, as every class's information is (see PUBLISH_CLASS).
-  static const TClassInfo* const info = new TClassInfo("TObject", nullptr, nullptr);
-  return *info;
+  static const TClassInfo info("TObject", nullptr, nullptr);
+  return info;
 }
 
 void TNotifyEvent::operator()(TObject* sender) const {

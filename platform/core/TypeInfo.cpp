@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <type_traits>
 
 #include "Object.h"
 
@@ -55,38 +56,41 @@ const TTypeInfo& TypeInfoOf<TNotifyEvent>::Get() {
   return info;
 }
 
+static_assert(std::is_trivially_destructible_v<TClassInfo>, "class information outlives its statics");
+
 TClassInfo::TClassInfo(const char* name, const TClassInfo* parent, TCreator creator,
                        std::vector<TPropInfo> props, std::vector<TMethodInfo> methods,
                        std::vector<TFieldInfo> fields)
-    : FName(name), FParent(parent), FCreator(creator), FOwn(std::move(props)),
-      FMethods(std::move(methods)), FFields(std::move(fields)) {
-  if (FParent) FAll = FParent->FAll;
-  for (const TPropInfo& p : FOwn) {
+    : FName(name), FParent(parent), FCreator(creator) {
+  auto* tables = new TTables{std::move(props), std::move(methods), std::move(fields), {}};
+  if (FParent) tables->All = FParent->FTables->All;
+  for (const TPropInfo& p : tables->Own) {
     auto same = [&](const TPropInfo* q) { return SameText(q->Name, p.Name); };
     // A class may publish an inherited property again with another default; it keeps its place.
-    if (auto it = std::find_if(FAll.begin(), FAll.end(), same); it != FAll.end())
+    if (auto it = std::find_if(tables->All.begin(), tables->All.end(), same); it != tables->All.end())
       *it = &p;
     else
-      FAll.push_back(&p);
+      tables->All.push_back(&p);
   }
+  FTables = tables;
 }
 
 const TFieldInfo* TClassInfo::FindField(std::string_view name) const {
   for (const TClassInfo* c = this; c; c = c->FParent)
-    for (const TFieldInfo& f : c->FFields)
+    for (const TFieldInfo& f : c->FTables->Fields)
       if (SameText(f.Name, name)) return &f;
   return nullptr;
 }
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
-  for (const TPropInfo* p : FAll)
+  for (const TPropInfo* p : FTables->All)
     if (SameText(p->Name, name)) return p;
   return nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
   for (const TClassInfo* c = this; c; c = c->FParent)
-    for (const TMethodInfo& m : c->FMethods)
+    for (const TMethodInfo& m : c->FTables->Methods)
       if (SameText(m.Name, name)) return &m;
   return nullptr;
 }

@@ -171,11 +171,11 @@ class TClassInfo {
   // cannot be created on their own.
   TCreator Creator() const { return FCreator; }
   // Every published property, inherited ones first, in published order.
-  const std::vector<const TPropInfo*>& Properties() const { return FAll; }
+  const std::vector<const TPropInfo*>& Properties() const { return FTables->All; }
   const TPropInfo* FindProperty(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
   // The class's own published fields in declared order, and a field of it or an ancestor.
-  const std::vector<TFieldInfo>& Fields() const { return FFields; }
+  const std::vector<TFieldInfo>& Fields() const { return FTables->Fields; }
   const TFieldInfo* FindField(std::string_view name) const;
   bool InheritsFrom(const TClassInfo& other) const;
 
@@ -183,10 +183,16 @@ class TClassInfo {
   const char* FName;
   const TClassInfo* FParent;
   TCreator FCreator;
-  std::vector<TPropInfo> FOwn;
-  std::vector<TMethodInfo> FMethods;
-  std::vector<TFieldInfo> FFields;
-  std::vector<const TPropInfo*> FAll;
+  struct TTables {
+    std::vector<TPropInfo> Own;
+    std::vector<TMethodInfo> Methods;
+    std::vector<TFieldInfo> Fields;
+    std::vector<const TPropInfo*> All;
+  };
+  // Made once and kept for the whole process, so that the class information stays trivially
+  // destructible: objects destroyed late in the process's exit (the application and its forms,
+  // held by a static) still ask for their class after the statics that hold it have gone.
+  const TTables* FTables;
 };
 
 // Case-insensitive comparison of identifiers, as the platform compares names.
@@ -397,13 +403,10 @@ TClassInfo::TCreator CreatorOf() {
   std::vector<TMethodInfo> { __VA_ARGS__ }
 #define FIELDS(...) \
   std::vector<TFieldInfo> { __VA_ARGS__ }
-// The information lives as long as the process: objects destroyed late in its exit (the
-// application and its forms, held by a static) still ask for their class.
-#define PUBLISH_CLASS(Class, ParentClass, ...)                                        \
-  const TClassInfo& Class::ClassInfo() {                                              \
-    using Self [[maybe_unused]] = Class;                                              \
-    static const TClassInfo* const info =                                             \
-        new TClassInfo(#Class, &ParentClass::ClassInfo(),                             \
-                       CreatorOf<Class>() __VA_OPT__(, ) __VA_ARGS__);                \
-    return *info;                                                                     \
+#define PUBLISH_CLASS(Class, ParentClass, ...)                                   \
+  const TClassInfo& Class::ClassInfo() {                                         \
+    using Self [[maybe_unused]] = Class;                                         \
+    static const TClassInfo info(#Class, &ParentClass::ClassInfo(),              \
+                                 CreatorOf<Class>() __VA_OPT__(, ) __VA_ARGS__); \
+    return info;                                                                 \
   }
