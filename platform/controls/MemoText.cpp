@@ -123,6 +123,10 @@ void TMemoText::SetText(std::string_view text) {
     if (brk == std::string::npos) break;
     start = brk + 1;
   }
+  ReplaceAll(std::move(lines));
+}
+
+void TMemoText::ReplaceAll(std::vector<std::string> lines) {
   const TTextChange change{0, LineCount(), static_cast<std::int32_t>(lines.size())};
   FLines = std::move(lines);
   FLength = static_cast<std::int64_t>(FLines.size()) - 1;
@@ -146,13 +150,7 @@ void TMemoText::SetLines(std::vector<std::string> lines) {
     SetText(text);
     return;
   }
-  const TTextChange change{0, LineCount(), static_cast<std::int32_t>(lines.size())};
-  FLines = std::move(lines);
-  FLength = static_cast<std::int64_t>(FLines.size()) - 1;
-  for (const std::string& line : FLines) FLength += CountChars(line);
-  FCaret = FAnchor = TTextPos{};
-  ClearUndo();
-  Changed(change);
+  ReplaceAll(std::move(lines));
 }
 
 std::int64_t TMemoText::Length() const { return FLength; }

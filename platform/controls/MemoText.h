@@ -130,6 +130,9 @@ class TMemoText {
   TTextPos Replace(TTextPos from, TTextPos to, std::string_view removed, std::string_view text,
                    TTextChange& change);
   std::string Range(TTextPos from, TTextPos to) const;
+  // Puts split lines (at least one, none holding a break) in place of the whole text, with the
+  // caret at the start and no undo history.
+  void ReplaceAll(std::vector<std::string> lines);
   // The one path of every edit: replaces [from, to), records the step, leaves the caret after
   // the inserted text and reports the change.
   bool Edit(TTextPos from, TTextPos to, std::string text, TEditKind kind);
