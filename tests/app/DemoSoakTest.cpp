@@ -25,7 +25,7 @@ namespace {
 // The sanitizers make every event several times dearer; the run is shorter there so that the
 // sanitizer suite stays within its time, and still covers every kind of event many times over.
 #ifdef LAYER_SANITIZED
-constexpr long kDefaultEvents = 20000;
+constexpr long kDefaultEvents = 25000;
 #else
 constexpr long kDefaultEvents = 100000;
 #endif
