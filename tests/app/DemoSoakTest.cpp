@@ -9,6 +9,7 @@
 // run) and DEMO_SOAK_EVENTS sets how many events it sends.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
