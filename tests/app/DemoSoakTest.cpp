@@ -77,15 +77,17 @@ class TSoakInput {
       Last = "Ctrl+A over a long text";
       return Key(backend, 'A', 1u << ssCtrl, TBackendEventKind::KeyDown);
     }
+    // Resizes are rare: each one gives the window new buffers, which would take most of the
+    // run's time at a higher rate, and a thousand of them in a run are plenty.
     const std::uint64_t r = Pick(100);
     if (r < 26) return KeyEvent(backend);
     if (r < 38) return Text(backend);
     if (r < 44) return StartComposition(backend);
-    if (r < 72) return MouseEvent(backend);
-    if (r < 78) return Wheel(backend);
-    if (r < 86) return Time(backend);
-    if (r < 89) return Clipboard(backend);
-    if (r < 92) return Focus(backend);
+    if (r < 74) return MouseEvent(backend);
+    if (r < 80) return Wheel(backend);
+    if (r < 89) return Time(backend);
+    if (r < 92) return Clipboard(backend);
+    if (r < 95) return Focus(backend);
     if (r < 96) return Resize(backend);
     if (r < 98) return State(backend);
     return Expose(backend);
