@@ -51,11 +51,11 @@ const std::vector<std::string> kTexts = {
 const std::vector<std::vector<std::string>> kCompositions = {
     {"ㅎ", "하", "한"}, {"ㄱ", "그", "글"}, {"ㅅ", "서"}, {"ㅇ", "우", "울"}, {"ㄲ"}};
 
-// The keys of the mix, with how they may be held.
+// The keys of the mix; any of them may be held down and repeat.
 const std::vector<std::uint16_t> kKeys = {
-    vk::Left, vk::Right, vk::Up,  vk::Down,   vk::Prior, vk::Next, vk::Home,   vk::End,
+    vk::Left, vk::Right, vk::Up,     vk::Down,   vk::Prior,  vk::Next,   vk::Home,  vk::End,
     vk::Tab,  vk::Back,  vk::Delete, vk::Return, vk::Escape, vk::Insert, vk::Space, 'A',
-    'C',      'V',       'X',     'Z',        'Y',       'K'};
+    'C',      'V',       'X',        'Z',        'Y',        'K'};
 
 class TSoakInput {
  public:
@@ -166,8 +166,8 @@ class TSoakInput {
       }
       FComposing = nullptr;
     }
-    Last = std::string(e.Kind == TBackendEventKind::TextInput ? "commit" : "composition") +
-           " \"" + e.Text + "\"";
+    Last = std::string(e.Kind == TBackendEventKind::TextInput ? "commit" : "composition") + " \"" +
+           e.Text + "\"";
     backend.Inject(e);
   }
 
@@ -175,7 +175,7 @@ class TSoakInput {
   // window (the gauges, the form's scroll bars) and now and then beyond it.
   TPoint Point() {
     const std::uint64_t r = Pick(10);
-    const TControl* c = r < 4 ? static_cast<const TControl*>(FForm.TrackBar1)
+    const TControl* c = r < 4   ? static_cast<const TControl*>(FForm.TrackBar1)
                         : r < 7 ? static_cast<const TControl*>(FForm.Memo1)
                                 : nullptr;
     if (c) {
@@ -334,8 +334,7 @@ TEST_F(DemoSoakTest, RandomInputKeepsTheFormsPromises) {
       EnvNumber("DEMO_SOAK_SEED", static_cast<long>(std::random_device{}() & 0x7FFFFFFF)));
   const long events = EnvNumber("DEMO_SOAK_EVENTS", kDefaultEvents);
   std::printf("demo soak: seed %llu, %ld events (DEMO_SOAK_SEED=%llu replays it)\n",
-              static_cast<unsigned long long>(seed), events,
-              static_cast<unsigned long long>(seed));
+              static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
   SCOPED_TRACE("DEMO_SOAK_SEED=" + std::to_string(seed));
 
   // An error box would be a fault of its own; recorded, it also cannot block the run.
@@ -370,11 +369,12 @@ TEST_F(DemoSoakTest, RandomInputKeepsTheFormsPromises) {
     // The form presents what it painted in one event as one rectangle; when its vertical scroll
     // bar is painted (pressed, or repeating) together with anything else, that rectangle spans
     // the gauges without their having painted, so such an event says nothing about them.
-    const bool wholeWindow = input.RepaintsWindow || form.ScrollPos() != scrollBefore ||
-                             form.WindowSize() != sizeBefore ||
-                             (form.VertScrollBarVisible() &&
-                              Presented(*Backend, form.VertScrollBar().Bounds()));
-    const bool logged = Backend->PresentCount() - presentsBefore <= THeadlessBackend::kPresentLogSize;
+    const bool wholeWindow =
+        input.RepaintsWindow || form.ScrollPos() != scrollBefore ||
+        form.WindowSize() != sizeBefore ||
+        (form.VertScrollBarVisible() && Presented(*Backend, form.VertScrollBar().Bounds()));
+    const bool logged =
+        Backend->PresentCount() - presentsBefore <= THeadlessBackend::kPresentLogSize;
     // A gauge that the window does not show cannot paint.
     const TRect colourShown = ShownPart(form, *form.UserColorGauge1);
     const TRect stockShown = ShownPart(form, *form.CGauge1);
@@ -385,8 +385,9 @@ TEST_F(DemoSoakTest, RandomInputKeepsTheFormsPromises) {
            stockPainted == (stock != stockBefore && !stockShown.IsEmpty());
     if (!ok) {
       ADD_FAILURE() << "after event " << n << " (" << input.Last << "): position " << position
-                    << ", colour gauge " << colourBefore << " -> " << colour << (colourPainted ? " painted" : "")
-                    << ", stock gauge " << stockBefore << " -> " << stock << (stockPainted ? " painted" : "")
+                    << ", colour gauge " << colourBefore << " -> " << colour
+                    << (colourPainted ? " painted" : "") << ", stock gauge " << stockBefore
+                    << " -> " << stock << (stockPainted ? " painted" : "")
                     << (fault.empty() ? "" : ", memo: " + fault)
                     << (dialogs.Texts().empty() ? "" : ", error box: " + dialogs.Texts()[0]);
       std::string presents;

@@ -101,8 +101,7 @@ class DemoWindow : public ::testing::Test {
     ASSERT_TRUE(XDoTool("key alt+F4"));
     int status = -1;
     // Under the sanitizers the leak check at the exit takes a few seconds of its own.
-    const bool ended =
-        WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
+    const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
     ASSERT_TRUE(ended) << "the program still runs after its window was closed";
     FPid = -1;
     EXPECT_TRUE(WIFEXITED(status));
