@@ -672,7 +672,11 @@ void TMemo::MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {
     Invalidate();
     return;
   }
-  if (FSelecting && shift.Contains(ssLeft)) MoveCaret(PosAtPoint(x, y), true);
+  // A drag that began before the input method started composing leaves the caret where the
+  // composition is: the composition stands at the caret, and moving it away would show the
+  // composition in one paragraph while the layout holds it in another.
+  if (FSelecting && shift.Contains(ssLeft) && FComposition.empty())
+    MoveCaret(PosAtPoint(x, y), true);
 }
 
 void TMemo::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Memo.h"
 #include "streaming/FormReader.h"
@@ -206,6 +207,36 @@ TEST_F(MemoTest, TheCompositionIsDrawnUnderlinedAndTheInputWindowFollowsTheCaret
   EXPECT_EQ(Backend->TextInputRect().Left, at.X);
   Run(Commit("한"));
   EXPECT_EQ(underlined(area.Left, after - 1), 0) << "a committed syllable is plain text";
+}
+
+// A drag in the text that is still held when the input method starts composing: the pointer
+// moving on to another paragraph leaves the caret at the composition, the memo paints without
+// an error, and the commit lands where the composition was.
+TEST_F(MemoTest, ADragHeldWhileComposingLeavesTheCaretAtTheComposition) {
+  TDialogRecorder dialogs;
+  TMemo* memo = MakeMemo(200, 60, "ab\ncd");
+  const TRect area = memo->TextArea();
+  const std::int32_t rowHeight = memo->Canvas()->TextHeight("Ag");
+  TBackendEvent e;
+  e.Button = 1;
+  e.Kind = TBackendEventKind::MouseDown;
+  e.Pos = {area.Left, area.Top + 2};
+  Backend->Inject(e);
+  Application->ProcessMessages();
+  Run(Compose("한"));
+  e.Kind = TBackendEventKind::MouseMove;
+  e.Pos = {area.Left + 40, area.Top + rowHeight + 2};
+  Backend->Inject(e);
+  Application->ProcessMessages();
+  EXPECT_EQ(memo->Model().Caret(), At(0, 0));
+  EXPECT_FALSE(memo->Model().HasSelection());
+  Run(Commit("한"));
+  e.Kind = TBackendEventKind::MouseUp;
+  Backend->Inject(e);
+  Application->ProcessMessages();
+  EXPECT_EQ(memo->Text(), "한ab\ncd");
+  EXPECT_EQ(memo->Model().Caret(), At(0, 3));
+  EXPECT_TRUE(dialogs.Texts().empty()) << dialogs.Texts()[0];
 }
 
 TEST_F(MemoTest, WordWrapBreaksAfterSpacesAndInsideAWordTooLongForTheRow) {

@@ -2,6 +2,7 @@
 // places and frames it, xdotool presses keys and the mouse, and screenshots show what the
 // gauges say. The program's path comes as the first argument.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,6 +11,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -66,7 +69,19 @@ class DemoWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(gProgram.empty()) << "usage: realwindow_demo PATH-TO-colorgauge";
     char* argv[] = {const_cast<char*>(gProgram.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&FPid, gProgram.c_str(), nullptr, nullptr, argv, environ), 0);
+    // The program's error output goes to a file of its own, where a sanitizer writes its
+    // reports; the test reads it once the program has ended.
+    char path[] = "/tmp/realwindow-demo-stderr.XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    FErrorPath = path;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, path, O_WRONLY | O_TRUNC, 0600);
+    const int spawned = posix_spawn(&FPid, gProgram.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
     FXid = FindXWindow("Form1");
     ASSERT_FALSE(FXid.empty()) << "the demo's window does not show";
   }
@@ -75,6 +90,26 @@ class DemoWindow : public ::testing::Test {
       ::kill(FPid, SIGKILL);
       ::waitpid(FPid, nullptr, 0);
     }
+    if (!FErrorPath.empty()) std::remove(FErrorPath.c_str());
+  }
+
+  // Closes the window through the window manager, as a user does, and expects the program to
+  // end with 0 and without a word on its error output from the sanitizers (leaks included, in
+  // the sanitizer build, where they are checked as the program exits).
+  void CloseAndExpectACleanExit() {
+    ASSERT_TRUE(XDoTool("windowactivate --sync " + FXid));
+    ASSERT_TRUE(XDoTool("key alt+F4"));
+    int status = -1;
+    // Under the sanitizers the leak check at the exit takes a few seconds of its own.
+    const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
+    ASSERT_TRUE(ended) << "the program still runs after its window was closed";
+    FPid = -1;
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(FErrorPath);
+    const std::string errors{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("runtime error"), std::string::npos) << errors;
   }
 
   // The client area's place and size, from the X server.
@@ -134,6 +169,7 @@ class DemoWindow : public ::testing::Test {
 
   pid_t FPid = -1;
   std::string FXid;
+  std::string FErrorPath;
 };
 
 TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
@@ -205,14 +241,14 @@ TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
   ExpectGauges(60, "after the resizes");
 
   // Closing the window through the window manager ends the program with 0.
-  ASSERT_TRUE(XDoTool("windowactivate --sync " + FXid));
-  ASSERT_TRUE(XDoTool("key alt+F4"));
-  int status = -1;
-  const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 5000);
-  ASSERT_TRUE(ended) << "the program still runs after its window was closed";
-  FPid = -1;
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  CloseAndExpectACleanExit();
+}
+
+// Started and closed at once, once its first picture shows: nothing leaks and nothing else is
+// reported on the way out.
+TEST_F(DemoWindow, StartedAndClosedLeavesNoLeakOrReport) {
+  ExpectGauges(0, "at the start");
+  CloseAndExpectACleanExit();
 }
 
 }  // namespace
