@@ -8,43 +8,13 @@
 # Run it inside its own session bus and display:
 #   dbus-run-session -- scripts/with-xvfb /usr/bin/python3 AccessibilityReader.py ...
 # Debian's own python3 has pyatspi; another python3 on PATH may not.
-import os
 import re
-import subprocess
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-import pyatspi
-from gi.repository import Atspi, GLib
+from AtspiReader import (start, Atspi, check, close_and_wait, failures, finish, print_tree, pump,
+                         pyatspi, wait_for_app, xdotool)
 
 demo, form_file = sys.argv[1], sys.argv[2]
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def pump(seconds, until=None):
-    """Runs the reader's main context, where events arrive, until `until` holds or time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        if until is not None and until():
-            return True
-        time.sleep(0.01)
-    return until() if until is not None else True
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=20)
 
 
 events = []
@@ -63,63 +33,13 @@ for kind in ("object:value-changed", "object:property-change:accessible-value",
              "object:text-changed", "object:state-changed:focused", "object:text-caret-moved"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 
-env = dict(os.environ)
-env.pop("NO_AT_BRIDGE", None)
-proc = subprocess.Popen([demo], env=env, stderr=subprocess.PIPE, text=True)
+proc = start([demo])
 
 
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "colorgauge" and app.childCount > 0:
-            return app
-    return None
-
-
-# The bridge registers after the first frame; the registry may also be starting.
-app = None
-deadline = time.monotonic() + 20
-while app is None and time.monotonic() < deadline and proc.poll() is None:
-    try:
-        app = find_app()
-    except Exception:
-        app = None
-    if app is None:
-        pump(0.2)
-if app is None:
-    proc.kill()
-    print("FAIL the demo did not appear on the accessibility bus; its stderr:\n" +
-          (proc.communicate(timeout=5)[1] or ""))
-    sys.exit(1)
-
-
-def row(o):
-    parts = [o.getRoleName(), o.name]
-    try:
-        v = o.queryValue()
-        parts.append("value %g" % v.currentValue)
-    except NotImplementedError:
-        pass
-    try:
-        t = o.queryText()
-        first = t.getText(0, -1).split("\n")[0]
-        parts.append("text %r" % first)
-    except NotImplementedError:
-        pass
-    return " | ".join(parts)
-
-
-objects = []
-
-
-def walk(o, depth):
-    print("  " * depth + row(o))
-    objects.append(o)
-    for child in o:
-        walk(child, depth + 1)
-
+app = wait_for_app(proc, "colorgauge")
 
 print("The demo as the reader sees it:")
-walk(app, 0)
+objects = print_tree(app)
 
 frame = app[0]
 check(frame.getRoleName() == "frame" and frame.name == "Form1", "a frame named Form1")
@@ -216,16 +136,8 @@ check(any(kind.startswith("object:text-caret-moved") for (kind, *_r) in events),
       "the caret's moves were announced")
 
 # Closing the window ends the program with 0.
-xdotool("windowactivate", "--sync", xid)
-xdotool("key", "alt+F4")
-try:
-    code = proc.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    proc.kill()
-    code = None
-stderr = proc.communicate(timeout=5)[1]
+code, stderr = close_and_wait(proc, xid)
 check(code == 0, "the demo exited with %r once its window was closed" % code)
 if stderr.strip():
     print("the demo's stderr:\n" + stderr)
-print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-sys.exit(1 if failures else 0)
+finish()
