@@ -1,11 +1,13 @@
 #include "a11y/atk/AtkProvider.h"
 
 #include <atk-bridge.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "a11y/atk/AtkObjects.h"
@@ -26,6 +28,18 @@ void LogOnce(const gchar* domain, GLogLevelFlags level, const gchar* message, gp
   if (said || (level & (G_LOG_LEVEL_DEBUG | G_LOG_LEVEL_INFO))) return;
   said = true;
   std::fprintf(stderr, "accessibility: %s\n", message ? message : "");
+}
+
+// Whether the environment names a session bus. Without one, the bus library would start a bus
+// of its own for the display, with daemons that outlive the program; a program that finds no
+// bus runs without accessibility instead.
+bool SessionBusNamed() {
+  for (const char* name : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
 }
 
 class TAtkProvider final : public TAccessibleListener {
@@ -60,6 +74,11 @@ class TAtkProvider final : public TAccessibleListener {
  private:
   void StartBridge() {
     g_log_set_default_handler(LogOnce, nullptr);
+    if (!SessionBusNamed()) {
+      std::fprintf(stderr, "accessibility: no session bus, so assistive technology cannot "
+                           "reach this program\n");
+      return;
+    }
     InstallAtkUtility();
     FRunning = true;
     SetAccessibleListener(this);
