@@ -9,7 +9,6 @@
 import os
 import subprocess
 import sys
-import time
 
 from AtspiReader import check, close_and_wait, finish, pump, pyatspi, xdotool
 

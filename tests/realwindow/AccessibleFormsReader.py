@@ -8,11 +8,10 @@
 #
 # Run it as AccessibilityReader.py is, in dbus-run-session and scripts/with-xvfb.
 import re
-import subprocess
 import sys
 
 from AtspiReader import (start, check, close_and_wait, finish, print_tree, pump, pyatspi,
-                         wait_for_app, xdotool)
+                         wait_exit, wait_for_app, xdotool)
 
 program, gallery = sys.argv[1], sys.argv[2]
 name = program.rsplit("/", 1)[-1].split(".")[0].lower()
@@ -86,10 +85,6 @@ found = xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % alert.na
 xid = (found.stdout.split() or [""])[0]
 xdotool("windowactivate", "--sync", xid)
 xdotool("key", "Return")
-try:
-    code = proc.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    proc.kill()
-    code = None
+code, _stderr = wait_exit(proc)
 check(code == 0, "Enter closed the error box and the program exited with %r" % code)
 finish()

@@ -106,6 +106,11 @@ def close_and_wait(proc, xid):
     """Closes the window through the window manager and returns the exit code and stderr."""
     xdotool("windowactivate", "--sync", xid)
     xdotool("key", "alt+F4")
+    return wait_exit(proc)
+
+
+def wait_exit(proc):
+    """The exit code (None when it had to be stopped) and the standard error of a program."""
     try:
         code = proc.wait(timeout=10)
     except subprocess.TimeoutExpired:
