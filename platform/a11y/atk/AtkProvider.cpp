@@ -210,10 +210,6 @@ AtkObject* AtkAccessibleFor(TControl* control) {
   return gProvider ? gProvider->For(control) : nullptr;
 }
 
-AtkObject* AtkExistingAccessible(TControl* control) {
-  return gProvider ? gProvider->Existing(control) : nullptr;
-}
-
 int AtkFormCount() {
   int n = 0;
   if (Application)

@@ -11,8 +11,6 @@ class TControl;
 // The ATK object of a control, made on first use; borrowed (the provider keeps it while the
 // control lives). Null without a provider.
 AtkObject* AtkAccessibleFor(TControl* control);
-// The object of a control if there is one already, else nullptr; never makes one.
-AtkObject* AtkExistingAccessible(TControl* control);
 // The showing forms, which are the root's children, and the index of one among them (-1).
 int AtkFormCount();
 TControl* AtkForm(int index);
