@@ -80,9 +80,15 @@ install(TARGETS platform_core platform_graphics platform_backend platform_backen
         EXPORT UserColorGaugeTargets
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
 install(TARGETS colorgauge_unit1 colorgauge formtool LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
+# The installed demo reaches the accessibility bus through the provider it was built with.
+if(TARGET platform_a11y_atk)
+  install(TARGETS platform_a11y_atk LIBRARY DESTINATION lib)
+endif()
 
+# The accessibility provider is a part of the build tree's programs only, so its headers, which
+# need ATK's, are not installed.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION include/usercolorgauge
-        FILES_MATCHING PATTERN "*.h")
+        FILES_MATCHING PATTERN "*.h" PATTERN "a11y" EXCLUDE)
 file(GLOB ucg_gauge_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/gauge/*.h)
 install(FILES ${ucg_gauge_headers} DESTINATION include/usercolorgauge)
 install(FILES ${PROJECT_SOURCE_DIR}/fonts/aliases.conf DESTINATION share/usercolorgauge/fonts)

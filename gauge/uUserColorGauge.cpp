@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GaugeMetrics.h"
+#include "ui/AccessibleListener.h"
 #include "controls/Dialogs.h"
 #include "core/ClassRegistry.h"
 #include "designer/Designer.h"
@@ -104,6 +105,7 @@ void TUserColorGauge::SetMaxValue(std::int32_t v) {
   if (v == FMaxValue) return;
   FMaxValue = v;
   Refresh();
+  NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
 }
 
 void TUserColorGauge::SetMinValue(std::int32_t v) {
@@ -114,6 +116,7 @@ void TUserColorGauge::SetMinValue(std::int32_t v) {
   if (v == FMinValue) return;
   FMinValue = v;
   Refresh();
+  NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
 }
 
 void TUserColorGauge::SetProgress(std::int32_t v) {
@@ -122,6 +125,24 @@ void TUserColorGauge::SetProgress(std::int32_t v) {
   if (v == FProgress) return;
   FProgress = v;
   Refresh();
+  NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
+}
+
+// A reader hears the progress as the bar shows it: a value in the range, read-only, with the
+// percentage the gauge draws as its text.
+void TUserColorGauge::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::ProgressBar;
+  d.States |= asReadOnly | (FKind == ucgkVerticalBar ? asVertical : asHorizontal);
+}
+
+bool TUserColorGauge::AccessibleValue(TAccessibleValue& v) const {
+  v.Minimum = FMinValue;
+  v.Maximum = FMaxValue;
+  v.Current = FProgress;
+  v.Step = 1;
+  v.Text = std::string(TPercentText(GaugePercent(FProgress, FMinValue, FMaxValue)).View());
+  return true;
 }
 
 void TUserColorGauge::SetColorField(TColor& field, TColor v) {

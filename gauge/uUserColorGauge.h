@@ -47,6 +47,8 @@ class TUserColorGauge : public TCustomControl {
   static constexpr TColor kColorStorageDefault = clBlack;
 
   explicit TUserColorGauge(TComponent* owner);
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleValue(TAccessibleValue& v) const override;
   ~TUserColorGauge() override;
   void Dispatch(TMessage& message) override;
 

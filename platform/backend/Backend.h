@@ -88,6 +88,27 @@ struct TBackendWindowParams {
   TBackendWindowId ModalOwner = 0;
 };
 
+// A descriptor that an event source wants watched, as poll(2) takes it.
+struct TPollDescriptor {
+  int Fd = -1;
+  short Events = 0;
+  short Revents = 0;
+};
+
+// Another source of work for the backend's wait, beside the window system's events: the
+// accessibility bus, say. Each round of the wait asks it what to watch and how long it may
+// sleep, watches that together with the window system and the timers, and then lets it run. The
+// backend calls it on the thread of its loop, and only while the window system has nothing left
+// to deliver, so that its work never comes before input or a frame.
+class TEventSource {
+ public:
+  virtual ~TEventSource() = default;
+  // Fills fds with what to watch; returns the longest wait in milliseconds (-1: no limit).
+  virtual int Prepare(std::vector<TPollDescriptor>& fds) = 0;
+  // After the wait, with what came of the descriptors that Prepare gave.
+  virtual void Dispatch(const std::vector<TPollDescriptor>& fds) = 0;
+};
+
 class TBackend {
  public:
   virtual ~TBackend() = default;
@@ -114,6 +135,9 @@ class TBackend {
 
   // Waits for the next event; with timeoutMs >= 0 returns an event of kind None after that long.
   virtual TBackendEvent WaitEvent(int timeoutMs) = 0;
+  // Makes WaitEvent watch source too (nullptr: no more); the source must outlive that. False for
+  // a backend that has nothing to wait on (the headless one), which never calls it.
+  virtual bool SetEventSource(TEventSource* /*source*/) { return false; }
 
   // A repeating timer; each expiry delivers a Timer event with its id.
   virtual std::uint32_t StartTimer(int intervalMs) = 0;

@@ -132,3 +132,10 @@ void TButton::Paint() {
   Canvas()->SetFont(Font());
   DrawButton(*Canvas(), ClientRect(), Caption(), look);
 }
+
+void TButton::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::PushButton;
+  d.States |= asFocusable;
+  if (FDefault) d.States |= asDefault;
+}

@@ -16,6 +16,7 @@ class TButton : public TCustomControl {
   static constexpr TModalResult kDefaultModalResult = mrNone;
 
   explicit TButton(TComponent* owner);
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
   bool Default() const { return FDefault; }
   void SetDefault(bool v);

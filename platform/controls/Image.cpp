@@ -108,3 +108,9 @@ void TImage::Paint() {
     }
   }
 }
+
+void TImage::DescribeAccessible(TAccessibleDescription& d) const {
+  TGraphicControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Image;
+  d.ImageSize = {FPicture->Width(), FPicture->Height()};
+}

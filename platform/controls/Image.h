@@ -27,6 +27,7 @@ class TImage : public TGraphicControl {
 
   explicit TImage(TComponent* owner);
   ~TImage() override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
   // The picture object itself: the form reader loads into it, and a change made through it
   // shows at the next paint (LoadPicture and SetPicture repaint at once).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/DestroyWatch.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleCaption.h"
@@ -126,9 +127,21 @@ TWinControl* TLabel::FocusControl() const {
 }
 
 void TLabel::SetFocusControl(TWinControl* v) {
+  TWinControl* old = FocusControl();
   FFocusControl = v;
   FFocusWatch = v ? std::make_unique<TDestroyWatch>(v) : nullptr;
+  // The label's caption is now the name of another control.
+  if (old && old != v) NotifyAccessible(*old, TAccessibleEventKind::NameChanged);
+  if (v && old != v) NotifyAccessible(*v, TAccessibleEventKind::NameChanged);
 }
+
+void TLabel::DescribeAccessible(TAccessibleDescription& d) const {
+  TGraphicControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Label;
+  d.LabelFor = FocusControl();
+}
+
+TControl* TLabel::AccessibleLabelFor() const { return FocusControl(); }
 
 void TLabel::SetParent(TWinControl* parent) {
   TGraphicControl::SetParent(parent);

@@ -39,6 +39,8 @@ class TLabel : public TGraphicControl {
   static constexpr bool kDefaultParentColor = true;
 
   explicit TLabel(TComponent* owner);
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  TControl* AccessibleLabelFor() const override;
   ~TLabel() override;
 
   bool AutoSize() const { return FAutoSize; }

@@ -7,6 +7,8 @@
 #include "core/TextBoundaries.h"
 #include "core/Utf8.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
+#include "ui/AccessibleText.h"
 #include "ui/Application.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleFrames.h"
@@ -157,6 +159,8 @@ void TMemo::TextReplaced() {
   UpdateScrollBars();
   Invalidate();
   CaretMoved();
+  NotifyAccessible(*this, TAccessibleEventKind::TextChanged);
+  NotifyAccessible(*this, TAccessibleEventKind::CaretMoved);
   if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
 }
 
@@ -210,6 +214,7 @@ void TMemo::TextEdited(const TTextChange& change) {
   CopyEditToLines(change);
   const bool oneParagraph = change.RemovedLines == 1 && change.InsertedLines == 1;
   InvalidateRows(change.Line, oneParagraph ? rowsBefore : -1);
+  NotifyAccessible(*this, TAccessibleEventKind::TextChanged);
   if (OnChange) OnChange(this);
 }
 
@@ -395,6 +400,7 @@ void TMemo::CaretChanged(bool keepColumn) {
   }
   RestartBlink();
   CaretMoved();
+  NotifyAccessible(*this, TAccessibleEventKind::CaretMoved);
 }
 
 void TMemo::MoveCaret(TTextPos p, bool extend, bool keepColumn) {
@@ -803,4 +809,27 @@ void TMemo::PaintCaret(TCanvas& canvas) {
   if (!FCaretOn || !Focused()) return;
   const TRect caret = CaretRect();
   FillSolid(canvas, caret, Font()->Color());
+}
+
+namespace {
+// A place in the text as a reader counts it: code points from the start, a break being one.
+std::int64_t CharIndex(const TMemoText& text, TTextPos p) {
+  std::int64_t n = 0;
+  for (std::int32_t line = 0; line < p.Line; ++line) n += AccessibleCharCount(text.Line(line)) + 1;
+  return n + AccessibleCharCount(std::string_view(text.Line(p.Line)).substr(0, p.Offset));
+}
+}  // namespace
+
+void TMemo::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Text;
+  d.States |= asMultiLine | (FReadOnly ? asReadOnly : asEditable);
+}
+
+bool TMemo::AccessibleText(TAccessibleText& t) const {
+  t.Content = FText.Text();
+  t.Caret = CharIndex(FText, FText.Caret());
+  t.SelectionStart = CharIndex(FText, FText.SelBegin());
+  t.SelectionEnd = CharIndex(FText, FText.SelEnd());
+  return true;
 }

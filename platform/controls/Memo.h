@@ -86,6 +86,8 @@ class TMemo : public TCustomControl {
 
   explicit TMemo(TComponent* owner);
   ~TMemo() override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleText(TAccessibleText& t) const override;
 
   TStrings* Lines() const { return FLines.get(); }
   std::string Text() const { return FText.Text(); }

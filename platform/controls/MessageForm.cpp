@@ -145,3 +145,16 @@ void TMessageForm::PaintIcon() {
   }
   canvas.Pen()->SetWidth(1);
 }
+
+// A reader announces the box with its caption and reads its message as the description and as
+// a read-only text; the buttons are its children.
+void TMessageForm::DescribeAccessible(TAccessibleDescription& d) const {
+  TForm::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Alert;
+  d.Description = FText;
+}
+
+bool TMessageForm::AccessibleText(TAccessibleText& t) const {
+  t.Content = FText;
+  return true;
+}

@@ -15,6 +15,8 @@ class TMessageForm : public TForm {
   TMessageForm(TComponent* owner, const std::string& text, const std::string& caption,
                TMsgDlgType type, TMsgDlgButtons buttons);
   ~TMessageForm() override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleText(TAccessibleText& t) const override;
 
   const std::string& Text() const { return FText; }
   // The icon's rectangle in client coordinates (empty for mtCustom).

@@ -1,9 +1,11 @@
 #include "TrackBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/MulDiv.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/Application.h"
 #include "ui/DestroyWatch.h"
 #include "ui/InheritedProps.h"
@@ -71,6 +73,7 @@ void TTrackBar::ApplyRange(std::int32_t min, std::int32_t max, std::int32_t posi
   const std::int32_t old = FPosition;
   FPosition = Clamped(position);
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
   if (FPosition != old && OnChange) OnChange(this);
 }
 
@@ -279,8 +282,31 @@ void TTrackBar::Scroll(std::int32_t value) {
       InvalidateRect(Layout().Thumb);
       Update();
     }
+    NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
   }
   if (OnChange) OnChange(this);
+}
+
+void TTrackBar::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Slider;
+  d.States |= FOrientation == trHorizontal ? asHorizontal : asVertical;
+}
+
+bool TTrackBar::AccessibleValue(TAccessibleValue& v) const {
+  v.Minimum = FMin;
+  v.Maximum = RangeMax();
+  v.Current = FPosition;
+  v.Step = FLineSize > 0 ? FLineSize : 1;
+  v.Settable = Enabled();
+  return true;
+}
+
+bool TTrackBar::SetAccessibleValue(double v) {
+  if (!Enabled() || !(v == v)) return false;  // a disabled bar, or not a number
+  const double clamped = std::clamp(v, static_cast<double>(FMin), static_cast<double>(RangeMax()));
+  Scroll(static_cast<std::int32_t>(std::lround(clamped)));
+  return true;
 }
 
 void TTrackBar::KeyDown(std::uint16_t& key, TShiftState shift) {

@@ -56,6 +56,10 @@ class TTrackBar : public TCustomControl {
   static constexpr int kRepeatIntervalMs = 100;
 
   explicit TTrackBar(TComponent* owner);
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleValue(TAccessibleValue& v) const override;
+  // Moves the thumb as a scroll notification does, raising OnChange.
+  bool SetAccessibleValue(double v) override;
 
   TTrackBarOrientation Orientation() const { return FOrientation; }
   void SetOrientation(TTrackBarOrientation v);

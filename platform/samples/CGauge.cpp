@@ -6,6 +6,7 @@
 #include "CGaugeMetrics.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleFrames.h"
 
@@ -61,10 +62,28 @@ void TCGauge::SetShowText(bool v) {
 
 void TCGauge::SetRange(std::int32_t minimum, std::int32_t maximum, std::int32_t progress) {
   const std::int32_t before = PercentDone();
+  const bool same = minimum == FMinValue && maximum == FMaxValue &&
+                    std::clamp(progress, minimum, maximum) == FProgress;
   FMinValue = minimum;
   FMaxValue = maximum;
   FProgress = std::clamp(progress, minimum, maximum);
   if (PercentDone() != before) Repaint();
+  if (!same) NotifyAccessible(*this, TAccessibleEventKind::ValueChanged);
+}
+
+void TCGauge::DescribeAccessible(TAccessibleDescription& d) const {
+  TGraphicControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::ProgressBar;
+  d.States |= asReadOnly | (FKind == gkVerticalBar ? asVertical : asHorizontal);
+}
+
+bool TCGauge::AccessibleValue(TAccessibleValue& v) const {
+  v.Minimum = FMinValue;
+  v.Maximum = FMaxValue;
+  v.Current = FProgress;
+  v.Step = 1;
+  v.Text = std::to_string(PercentDone()) + "%";
+  return true;
 }
 
 void TCGauge::SetMinValue(std::int32_t v) { SetRange(v, std::max(v, FMaxValue), FProgress); }

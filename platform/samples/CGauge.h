@@ -34,6 +34,8 @@ class TCGauge : public TGraphicControl {
   static constexpr bool kDefaultShowText = true;
 
   explicit TCGauge(TComponent* owner);
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleValue(TAccessibleValue& v) const override;
   ~TCGauge() override;
 
   TCGaugeKind Kind() const { return FKind; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "AccessibleListener.h"
 #include "Application.h"
 #include "DestroyWatch.h"
 #include "Form.h"
@@ -27,6 +28,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_uniqu
 
 TControl::~TControl() {
   FState.Include(csDestroying);
+  NotifyAccessible(*this, TAccessibleEventKind::Destroyed);
   for (TDestroyWatch* w = FWatches; w; w = w->FNext) w->FControl = nullptr;
   FWatches = nullptr;
   if (Application) Application->ControlDestroyed(this);
@@ -94,6 +96,7 @@ void TControl::SetVisible(bool v) {
   if (v == FVisible) return;
   FVisible = v;
   VisibleChanged();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
 void TControl::VisibleChanged() { InvalidateParentArea(BoundsRect()); }
@@ -104,6 +107,7 @@ void TControl::SetEnabled(bool v) {
   if (v == FEnabled) return;
   FEnabled = v;
   EnabledChanged();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
 void TControl::SetColor(TColor v) {
@@ -140,6 +144,7 @@ void TControl::SetCaption(const std::string& v) {
   if (v == FCaption) return;
   FCaption = v;
   TextChanged();
+  NotifyAccessible(*this, TAccessibleEventKind::NameChanged);
 }
 
 void TControl::Invalidate() {
@@ -299,4 +304,36 @@ void TControl::ChangeScale(std::int32_t multiplier, std::int32_t divisor) {
       ClampToInt32(std::int64_t{MulDiv(FTop + FHeight, multiplier, divisor)} - t);
   SetBounds(l, t, w, h);
   if (!FParentFont) FFont->SetHeight(MulDiv(FFont->Height(), multiplier, divisor));
+}
+
+namespace {
+// A caption as a reader says it: the accelerator marks go ("&&" is one "&").
+std::string SpokenCaption(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+}  // namespace
+
+void TControl::DescribeAccessible(TAccessibleDescription& d) const {
+  d.Name = SpokenCaption(FCaption);
+  d.Description = FHint;
+  if (FParent) {
+    for (int i = 0; i < FParent->ControlCount(); ++i) {
+      TControl* c = FParent->Controls(i);
+      if (c != this && c->AccessibleLabelFor() == this) {
+        d.LabelledBy = c;
+        if (d.Name.empty()) d.Name = SpokenCaption(c->Caption());
+        break;
+      }
+    }
+  }
+  if (FEnabled) d.States |= asEnabled;
+  if (FVisible) d.States |= asVisible;
+  if (Showing()) d.States |= asShowing;
+  const TPoint origin = ClientToScreen({0, 0});
+  d.ScreenBounds = Bounds(origin.X, origin.Y, FWidth, FHeight);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Accessible.h"
 #include "ControlTypes.h"
 #include "Messages.h"
 #include "core/Component.h"
@@ -120,6 +121,18 @@ class TControl : public TComponent {
 
   // Sent by the parent when its font changes; a control with ParentFont takes the new font.
   void ParentFontChanged();
+
+  // Accessibility (ui/Accessible.h): what the control is and shows, for assistive technology.
+  // A control adds its part beside its paint and input; the base fills in the name (the
+  // caption, or that of the label naming the control), the hint and the common states.
+  virtual void DescribeAccessible(TAccessibleDescription& d) const;
+  // False for a control without a value (a text).
+  virtual bool AccessibleValue(TAccessibleValue& v) const { return false; }
+  // A value set from outside, as a user's change of it: false when the control takes none.
+  virtual bool SetAccessibleValue(double v) { return false; }
+  virtual bool AccessibleText(TAccessibleText& t) const { return false; }
+  // The control a label names, or nullptr.
+  virtual TControl* AccessibleLabelFor() const { return nullptr; }
 
  protected:
   virtual void Click();

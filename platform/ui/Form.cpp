@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "AccessibleListener.h"
 #include "Application.h"
 #include "InheritedProps.h"
 #include "PaintBinding.h"
@@ -165,6 +166,7 @@ void TForm::SetVisible(bool v) {
     FVisible = false;
     if (FWindowId) CurrentBackend().ShowWindow(FWindowId, false);
   }
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
 void TForm::AdoptWindowFrame() {
@@ -260,6 +262,8 @@ void TForm::FocusControl(TWinControl* control) {
   if (control && FFocusedControl == control)
     control->Perform(WM_SETFOCUS, reinterpret_cast<std::uintptr_t>(old));
   UpdateTextInput();
+  if (control && FFocusedControl == control)
+    NotifyAccessible(*control, TAccessibleEventKind::FocusGained);
 }
 
 void TForm::ChildWindowRemoved(TWinControl& window) {
@@ -340,4 +344,12 @@ void TForm::ScaleToResolution(std::int32_t screenPpi) {
   }
   FPixelsPerInch = screenPpi;
   FTextHeight = newHeight;
+}
+
+void TForm::DescribeAccessible(TAccessibleDescription& d) const {
+  TWinControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Frame;
+  d.States &= ~(asFocusable | asFocused);
+  // The whole window, frame included, where the window manager put it.
+  d.ScreenBounds = Bounds(Left(), Top(), Width(), Height());
 }

@@ -131,6 +131,7 @@ class TForm : public TWinControl {
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
   void Dispatch(TMessage& message) override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
   // A form makes its own window, on the backend.
   void HandleNeeded() override { CreateWindowHandle(); }
 

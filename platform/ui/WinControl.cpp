@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "AccessibleListener.h"
 #include "DestroyWatch.h"
 #include "Form.h"
 #include "WindowPainter.h"
@@ -42,6 +43,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (FHandleAllocated) w->CreateHandle();
   }
   if (control->Visible()) control->Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::ChildAdded, control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -49,6 +51,7 @@ void TWinControl::RemoveControl(TControl* control) {
   // first, which makes each removal constant time instead of a scan of thousands of controls.
   const auto rit = std::find(FControls.rbegin(), FControls.rend(), control);
   if (rit == FControls.rend()) return;
+  NotifyAccessible(*this, TAccessibleEventKind::ChildRemoved, control);
   const auto it = std::next(rit).base();
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     TWinControl& root = RootWindow();
@@ -335,4 +338,11 @@ void TWinControl::WMMouseDown(TWMMouse& m, TMouseButton button, bool doubleClick
     if (watch.Destroyed()) return;
   }
   TControl::WMMouseDown(m, button, doubleClick);
+}
+
+void TWinControl::DescribeAccessible(TAccessibleDescription& d) const {
+  TControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::Panel;
+  if (FTabStop) d.States |= asFocusable;
+  if (Focused()) d.States |= asFocused;
 }

@@ -79,6 +79,7 @@ class TWinControl : public TControl {
                  std::int32_t height) override;
   void ChangeScale(std::int32_t multiplier, std::int32_t divisor) override;
   void Dispatch(TMessage& message) override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;

@@ -34,9 +34,9 @@ std::string Normalised(std::string_view path) {
 }
 
 // The system libraries that only some folders may use: the window system only in the SDL
-// backend (and the real-window tests, which look at the X server themselves), the text
-// libraries only in the text engine, libpng only in the image files, their test, and the tests
-// and fuzz targets that make pictures of their own (hostile sizes, headers made byte by byte).
+// backend (and the real-window tests, which look at the X server themselves), ATK and GLib only
+// in the accessibility provider, the text libraries only in the text engine, libpng only in the
+// image files, their test, and the tests and fuzz targets that make pictures of their own (hostile sizes, headers made byte by byte).
 struct TLibraryRule {
   std::string_view HeaderPrefix;
   std::vector<std::string_view> Folders;
@@ -51,6 +51,9 @@ const std::vector<TLibraryRule>& LibraryRules() {
       {"hb-", {"platform/graphics/text"}},
       {"fontconfig/", {"platform/graphics/text"}},
       {"png.h", {"platform/graphics", "tests/graphics", "tests/tools", "fuzz"}},
+      {"atk/", {"platform/a11y/atk"}},
+      {"atk-bridge.h", {"platform/a11y/atk"}},
+      {"glib.h", {"platform/a11y/atk"}},
   };
   return rules;
 }
@@ -74,6 +77,7 @@ const std::vector<TLayer>& Layers() {
         {"graphics", "platform/graphics", {"core"}},
         {"backend", "platform/backend", {"graphics", "core"}},
         {"backend/sdl", "platform/backend/sdl", {"backend", "graphics", "core"}},
+        {"a11y/atk", "platform/a11y/atk", {"ui", "backend", "graphics", "core"}},
         {"ui", "platform/ui", {"backend", "graphics", "core"}},
         {"controls", "platform/controls", {"ui", "backend", "graphics", "core"}},
         {"samples", "platform/samples", {"ui", "backend", "graphics", "core"}},

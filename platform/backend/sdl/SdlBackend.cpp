@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "backend/sdl/SdlKeys.h"
+#include "backend/sdl/SdlSourceWait.h"
 #include "backend/sdl/XErrors.h"
 #include "core/Exceptions.h"
 #include "graphics/PixelBudget.h"
@@ -24,6 +25,8 @@ Uint32 TimerFired(Uint32 interval, void* param) {
   e.user.code = kTimerCode;
   e.user.data1 = param;
   SDL_PushEvent(&e);
+  // SDL wakes only its own wait; a wait that also watches an event source needs telling.
+  WakeSourceWait();
   return interval;
 }
 
@@ -195,6 +198,7 @@ void TSdlBackend::Present(TBackendWindowId id, const TRect& area) {
 }
 
 TBackendEvent TSdlBackend::WaitEvent(int timeoutMs) {
+  if (FSource) return WaitWithSource(timeoutMs);
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
   TBackendEvent out;
   SDL_Event e;

@@ -34,6 +34,7 @@ class TSdlBackend final : public TBackend {
   void Present(TBackendWindowId id, const TRect& area) override;
 
   TBackendEvent WaitEvent(int timeoutMs) override;
+  bool SetEventSource(TEventSource* source) override;
 
   std::uint32_t StartTimer(int intervalMs) override;
   void StopTimer(std::uint32_t timerId) override;
@@ -55,6 +56,11 @@ class TSdlBackend final : public TBackend {
   // Fills out from an SDL event; false for events the layer has no use for.
   bool Translate(const SDL_Event& e, TBackendEvent& out);
   bool TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out);
+  // WaitEvent while an event source is set (SdlSourceWait.cpp).
+  TBackendEvent WaitWithSource(int timeoutMs);
+  bool Deliverable(const SDL_Event& e, TBackendEvent& out) {
+    return Translate(e, out) && (out.Window == 0 || Find(out.Window));
+  }
 
   std::unordered_map<TBackendWindowId, std::unique_ptr<TSdlWindow>> FWindows;
   std::unordered_map<std::uint32_t, int> FTimers;  // our id -> SDL's timer id
@@ -66,4 +72,5 @@ class TSdlBackend final : public TBackend {
   std::array<SDL_Cursor*, 12> FCursors{};
   int FCursor = 0;
   void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
+  TEventSource* FSource = nullptr;
 };

@@ -1,0 +1,244 @@
+#include "a11y/atk/AtkProvider.h"
+
+#include <atk-bridge.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "a11y/atk/AtkObjects.h"
+#include "a11y/atk/AtkUtility.h"
+#include "a11y/atk/GlibEventSource.h"
+#include "backend/Backend.h"
+#include "ui/AccessibleListener.h"
+#include "ui/AccessibleText.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+
+namespace {
+
+// The first thing the accessibility stack reports goes to standard error as one line (a missing
+// session bus, say); what follows from the same cause would only repeat it.
+void LogOnce(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  static bool said = false;
+  if (said || (level & (G_LOG_LEVEL_DEBUG | G_LOG_LEVEL_INFO))) return;
+  said = true;
+  std::fprintf(stderr, "accessibility: %s\n", message ? message : "");
+}
+
+// Whether the environment names a session bus. Without one, the bus library would start a bus
+// of its own for the display, with daemons that outlive the program; a program that finds no
+// bus runs without accessibility instead.
+bool SessionBusNamed() {
+  for (const char* name : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+}
+
+class TAtkProvider final : public TAccessibleListener {
+ public:
+  ~TAtkProvider() override {
+    // The controls outlive this library's statics; from here on they announce to no one.
+    SetAccessibleListener(nullptr);
+    if (FBackend) FBackend->SetEventSource(nullptr);
+  }
+
+  void Start() {
+    FBackend = &CurrentBackend();
+    FSource.OnFirstIdle = [this] { StartBridge(); };
+    if (!FBackend->SetEventSource(&FSource)) FBackend = nullptr;
+  }
+
+  AtkObject* For(TControl* control) {
+    if (!control || !FRunning) return nullptr;
+    if (AtkObject* existing = Existing(control)) return existing;
+    AtkObject* object = NewControlAccessible(*control);
+    FObjects.emplace(control, object);
+    return object;
+  }
+
+  AtkObject* Existing(TControl* control) const {
+    const auto it = FObjects.find(control);
+    return it == FObjects.end() ? nullptr : it->second;
+  }
+
+  void AccessibleEvent(TControl& control, TAccessibleEventKind kind, TControl* child) override;
+
+ private:
+  void StartBridge() {
+    g_log_set_default_handler(LogOnce, nullptr);
+    if (!SessionBusNamed()) {
+      std::fprintf(stderr, "accessibility: no session bus, so assistive technology cannot "
+                           "reach this program\n");
+      return;
+    }
+    InstallAtkUtility();
+    FRunning = true;
+    SetAccessibleListener(this);
+    if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
+      // No bus: the program goes on as it would without accessibility.
+      SetAccessibleListener(nullptr);
+      FRunning = false;
+    }
+  }
+  void FormShownOrHidden(TForm& form);
+  void Drop(TControl& control);
+
+  TBackend* FBackend = nullptr;
+  TGlibEventSource FSource;
+  bool FRunning = false;
+  std::unordered_map<TControl*, AtkObject*> FObjects;
+  AtkObject* FFocused = nullptr;
+};
+
+TAtkProvider* gProvider = nullptr;
+
+void TAtkProvider::Drop(TControl& control) {
+  const auto it = FObjects.find(&control);
+  if (it == FObjects.end()) return;
+  AtkObject* object = it->second;
+  FObjects.erase(it);
+  if (TAtkControlData* data = ControlData(object)) data->Control = nullptr;
+  atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
+  if (FFocused == object) FFocused = nullptr;
+  g_object_unref(object);
+}
+
+void TAtkProvider::FormShownOrHidden(TForm& form) {
+  AtkObject* object = For(&form);
+  const bool shown = form.Showing();
+  const int index = shown ? AtkFormIndex(&form) : AtkFormCount();
+  g_signal_emit_by_name(RootAccessible(), shown ? "children-changed::add" : "children-changed::remove",
+                        index, object);
+  atk_object_notify_state_change(object, ATK_STATE_VISIBLE, form.Visible());
+  atk_object_notify_state_change(object, ATK_STATE_SHOWING, shown);
+  g_signal_emit_by_name(object, shown ? "create" : "destroy");
+  if (shown) g_signal_emit_by_name(object, "activate");
+}
+
+void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
+                                   TControl* child) {
+  if (kind == TAccessibleEventKind::Destroyed) {
+    Drop(control);
+    return;
+  }
+  if (kind == TAccessibleEventKind::FocusGained) {
+    AtkObject* object = For(&control);
+    if (FFocused && FFocused != object)
+      atk_object_notify_state_change(FFocused, ATK_STATE_FOCUSED, FALSE);
+    FFocused = object;
+    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, TRUE);
+    return;
+  }
+  if (kind == TAccessibleEventKind::StateChanged && !control.Parent()) {
+    if (auto* form = dynamic_cast<TForm*>(&control)) FormShownOrHidden(*form);
+    return;
+  }
+  // Nothing has been told of a control without an object, so there is nothing to update.
+  AtkObject* object = Existing(&control);
+  if (!object) return;
+  TAtkControlData* data = ControlData(object);
+  switch (kind) {
+    case TAccessibleEventKind::ValueChanged: {
+      TAccessibleValue v;
+      if (!control.AccessibleValue(v)) return;
+      g_object_notify(G_OBJECT(object), "accessible-value");
+      g_signal_emit_by_name(object, "value-changed", v.Current, v.Text.c_str());
+      return;
+    }
+    case TAccessibleEventKind::NameChanged:
+      g_object_notify(G_OBJECT(object), "accessible-name");
+      return;
+    case TAccessibleEventKind::TextChanged: {
+      TAccessibleText t;
+      if (!control.AccessibleText(t)) return;
+      const TAccessibleTextEdit edit = AccessibleTextEdit(data->Text, t.Content);
+      data->Text = t.Content;
+      const auto offset = static_cast<gint>(edit.Offset);
+      if (!edit.Removed.empty())
+        g_signal_emit_by_name(object, "text-remove::system", offset,
+                              static_cast<gint>(AccessibleCharCount(edit.Removed)),
+                              edit.Removed.c_str());
+      if (!edit.Inserted.empty())
+        g_signal_emit_by_name(object, "text-insert::system", offset,
+                              static_cast<gint>(AccessibleCharCount(edit.Inserted)),
+                              edit.Inserted.c_str());
+      return;
+    }
+    case TAccessibleEventKind::CaretMoved: {
+      TAccessibleText t;
+      if (!control.AccessibleText(t) || t.Caret == data->Caret) return;
+      data->Caret = t.Caret;
+      g_signal_emit_by_name(object, "text-caret-moved", static_cast<gint>(t.Caret));
+      return;
+    }
+    case TAccessibleEventKind::StateChanged:
+      atk_object_notify_state_change(object, ATK_STATE_VISIBLE, control.Visible());
+      atk_object_notify_state_change(object, ATK_STATE_SHOWING, control.Showing());
+      atk_object_notify_state_change(object, ATK_STATE_ENABLED, control.Enabled());
+      atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, control.Enabled());
+      return;
+    case TAccessibleEventKind::ChildAdded:
+    case TAccessibleEventKind::ChildRemoved: {
+      auto* parent = dynamic_cast<TWinControl*>(&control);
+      if (!parent || !child) return;
+      int index = -1;
+      for (int i = 0; i < parent->ControlCount(); ++i)
+        if (parent->Controls(i) == child) index = i;
+      const bool added = kind == TAccessibleEventKind::ChildAdded;
+      AtkObject* childObject = added ? For(child) : Existing(child);
+      if (childObject)
+        g_signal_emit_by_name(object, added ? "children-changed::add" : "children-changed::remove",
+                              index, childObject);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+AtkObject* AtkAccessibleFor(TControl* control) {
+  return gProvider ? gProvider->For(control) : nullptr;
+}
+
+int AtkFormCount() {
+  int n = 0;
+  if (Application)
+    for (TForm* f : Application->Forms()) n += f->Showing() ? 1 : 0;
+  return n;
+}
+
+TControl* AtkForm(int index) {
+  if (!Application || index < 0) return nullptr;
+  for (TForm* f : Application->Forms())
+    if (f->Showing() && index-- == 0) return f;
+  return nullptr;
+}
+
+int AtkFormIndex(const TControl* form) {
+  if (!Application) return -1;
+  int i = 0;
+  for (TForm* f : Application->Forms()) {
+    if (f == form) return f->Showing() ? i : -1;
+    if (f->Showing()) ++i;
+  }
+  return -1;
+}
+
+void InstallAtkProvider() {
+  // Switched off as the desktop's toolkits are; and once is enough.
+  const char* off = std::getenv("NO_AT_BRIDGE");
+  if ((off && std::strcmp(off, "1") == 0) || gProvider) return;
+  static TAtkProvider provider;
+  gProvider = &provider;
+  provider.Start();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// How a control describes itself to assistive technology, in terms of no particular desktop: a
+// provider for the system's accessibility interface (ATK on Linux) reads these and maps them to
+// its own objects. Offsets into text are in characters (code points), never in bytes, as the
+// desktop's readers count them.
+
+#include <cstdint>
+#include <string>
+
+#include "core/Types.h"
+
+class TControl;
+
+enum class TAccessibleRole {
+  Unknown,
+  Frame,       // a top-level window
+  Alert,       // a message box
+  Panel,       // a window that only holds others
+  PushButton,
+  Label,
+  Image,
+  ProgressBar,
+  Slider,
+  Text,  // an editable or read-only text field, multi-line or not
+};
+
+enum TAccessibleState : std::uint32_t {
+  asEnabled = 1u << 0,
+  asFocusable = 1u << 1,
+  asFocused = 1u << 2,
+  asVisible = 1u << 3,
+  asShowing = 1u << 4,
+  asMultiLine = 1u << 5,
+  asEditable = 1u << 6,
+  asReadOnly = 1u << 7,
+  asHorizontal = 1u << 8,
+  asVertical = 1u << 9,
+  asDefault = 1u << 10,  // the button that Enter presses
+};
+using TAccessibleStates = std::uint32_t;
+
+// What every control has: its kind, what a reader says for it and where it is.
+struct TAccessibleDescription {
+  TAccessibleRole Role = TAccessibleRole::Unknown;
+  std::string Name;         // the caption, or that of the label that names the control
+  std::string Description;  // a longer hint
+  TAccessibleStates States = 0;
+  TRect ScreenBounds;
+  TControl* LabelledBy = nullptr;  // the label whose caption is the name
+  TControl* LabelFor = nullptr;    // for a label: the control it names
+  TSize ImageSize;                 // for an image: its picture's size
+};
+
+// A value within a range: a gauge's progress, a track bar's position.
+struct TAccessibleValue {
+  double Minimum = 0;
+  double Maximum = 0;
+  double Current = 0;
+  double Step = 0;  // the smallest change a user makes (0: any)
+  bool Settable = false;
+  std::string Text;  // the value as the control shows it ("57%"), or empty
+};
+
+// A text with its caret and selection, in characters from the start of the text. Paragraphs are
+// joined with "\n", which counts as one character.
+struct TAccessibleText {
+  std::string Content;
+  std::int64_t Caret = 0;
+  std::int64_t SelectionStart = 0;
+  std::int64_t SelectionEnd = 0;  // equal to SelectionStart when nothing is selected
+};
+
+// What changed, as a control announces it.
+enum class TAccessibleEventKind {
+  ValueChanged,
+  NameChanged,
+  TextChanged,  // the content changed; the provider finds what was inserted and deleted
+  CaretMoved,
+  FocusGained,
+  StateChanged,  // shown, hidden, enabled or disabled
+  ChildAdded,    // the child is in place
+  ChildRemoved,  // the child is about to go
+  Destroyed,     // the control is going; nothing may use it after this
+};

@@ -1,0 +1,9 @@
+#include "AccessibleListener.h"
+
+TAccessibleListener* gAccessibleListener = nullptr;
+
+TAccessibleListener* SetAccessibleListener(TAccessibleListener* listener) {
+  TAccessibleListener* old = gAccessibleListener;
+  gAccessibleListener = listener;
+  return old;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Accessible.h"
+
+// The one listener that a provider installs to follow the controls' changes. Controls announce
+// through NotifyAccessible where they change; without a listener that is one test of a pointer.
+class TAccessibleListener {
+ public:
+  virtual ~TAccessibleListener() = default;
+  // child is set for ChildAdded and ChildRemoved and null otherwise.
+  virtual void AccessibleEvent(TControl& control, TAccessibleEventKind kind, TControl* child) = 0;
+};
+
+extern TAccessibleListener* gAccessibleListener;
+
+// Installs the listener (nullptr removes it) and returns the one it replaces.
+TAccessibleListener* SetAccessibleListener(TAccessibleListener* listener);
+
+inline void NotifyAccessible(TControl& control, TAccessibleEventKind kind,
+                             TControl* child = nullptr) {
+  if (gAccessibleListener) gAccessibleListener->AccessibleEvent(control, kind, child);
+}
