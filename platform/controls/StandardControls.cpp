@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "Dialogs.h"
+#include "Edit.h"
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
@@ -14,5 +15,6 @@ void InstallStandardControls() {
   RegisterClass(TImage::ClassInfo());
   RegisterClass(TTrackBar::ClassInfo());
   RegisterClass(TMemo::ClassInfo());
+  RegisterClass(TEdit::ClassInfo());
   InstallStandardDialogs();
 }
