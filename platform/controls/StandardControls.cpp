@@ -1,6 +1,7 @@
 #include "StandardControls.h"
 
 #include "Button.h"
+#include "CheckBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "Image.h"
@@ -16,5 +17,6 @@ void InstallStandardControls() {
   RegisterClass(TTrackBar::ClassInfo());
   RegisterClass(TMemo::ClassInfo());
   RegisterClass(TEdit::ClassInfo());
+  RegisterClass(TCheckBox::ClassInfo());
   InstallStandardDialogs();
 }
