@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
+#include "Panel.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
 
@@ -18,5 +19,6 @@ void InstallStandardControls() {
   RegisterClass(TMemo::ClassInfo());
   RegisterClass(TEdit::ClassInfo());
   RegisterClass(TCheckBox::ClassInfo());
+  RegisterClass(TPanel::ClassInfo());
   InstallStandardDialogs();
 }

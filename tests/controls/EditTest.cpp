@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ class EditTest : public UiTest {
       for (std::int32_t x = x0; x < x1; ++x)
         if (Pixel(Form, edit->Left() + x, edit->Top() + y) == ink) ++n;
     return n;
+  }
+
+  // The darkest grey level (the lowest channel) in the text row: near 0 for black text.
+  int Darkest(const TEdit* edit) {
+    const TRect row = edit->CaretRect();
+    int darkest = 255;
+    for (std::int32_t y = row.Top; y < row.Bottom; ++y)
+      for (std::int32_t x = edit->TextArea().Left; x < edit->TextArea().Right; ++x) {
+        const std::uint32_t p = Pixel(Form, edit->Left() + x, edit->Top() + y);
+        darkest = std::min({darkest, int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
+      }
+    return darkest;
   }
 
   TForm* Form = nullptr;
@@ -211,6 +224,7 @@ TEST_F(EditTest, PixelsShowTheFrameTheSelectionTheCaretAndTheDisabledLook) {
   EXPECT_GT(Ink(edit, area.Left, area.Left + w, Px(clHighlightText)), 0);
   Run({Key(vk::End)});
   EXPECT_EQ(Ink(edit, area.Left, area.Right, Px(clHighlight)), 0);
+  EXPECT_LT(Darkest(edit), 0x40) << "black text";
   const TRect caret = edit->CaretRect();
   EXPECT_EQ(Pixel(Form, 4 + caret.Left, 4 + caret.Top + 3), 0x000000u) << "the caret";
   // Without the focus no caret; disabled, the field is grey and the text in grey text.
@@ -218,7 +232,7 @@ TEST_F(EditTest, PixelsShowTheFrameTheSelectionTheCaretAndTheDisabledLook) {
   edit->SetEnabled(false);
   Application->ProcessMessages();
   EXPECT_EQ(Pixel(Form, 4 + area.Right - 1, 4 + area.Top + 1), Px(clBtnFace));
-  EXPECT_EQ(Ink(edit, area.Left, area.Right), 0);
+  EXPECT_GE(Darkest(edit), 0x6D) << "no caret and no text darker than grey text";
   EXPECT_GT(Ink(edit, area.Left, area.Left + w, Px(clGrayText)), 0);
 }
 
