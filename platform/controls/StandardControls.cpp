@@ -6,6 +6,7 @@
 #include "Edit.h"
 #include "Image.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "Memo.h"
 #include "Panel.h"
 #include "TrackBar.h"
@@ -20,5 +21,6 @@ void InstallStandardControls() {
   RegisterClass(TEdit::ClassInfo());
   RegisterClass(TCheckBox::ClassInfo());
   RegisterClass(TPanel::ClassInfo());
+  RegisterClass(TListBox::ClassInfo());
   InstallStandardDialogs();
 }
