@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "CheckBox.h"
+#include "ComboBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
 #include "Image.h"
@@ -22,5 +23,6 @@ void InstallStandardControls() {
   RegisterClass(TCheckBox::ClassInfo());
   RegisterClass(TPanel::ClassInfo());
   RegisterClass(TListBox::ClassInfo());
+  RegisterClass(TComboBox::ClassInfo());
   InstallStandardDialogs();
 }
