@@ -9,6 +9,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "Memo.h"
+#include "PageControl.h"
 #include "Panel.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
@@ -24,5 +25,7 @@ void InstallStandardControls() {
   RegisterClass(TPanel::ClassInfo());
   RegisterClass(TListBox::ClassInfo());
   RegisterClass(TComboBox::ClassInfo());
+  RegisterClass(TPageControl::ClassInfo());
+  RegisterClass(TTabSheet::ClassInfo());
   InstallStandardDialogs();
 }
