@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "CheckBox.h"
+#include "ColorDialog.h"
 #include "ComboBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
@@ -27,5 +28,6 @@ void InstallStandardControls() {
   RegisterClass(TComboBox::ClassInfo());
   RegisterClass(TPageControl::ClassInfo());
   RegisterClass(TTabSheet::ClassInfo());
+  RegisterClass(TColorDialog::ClassInfo());
   InstallStandardDialogs();
 }
