@@ -1,10 +1,17 @@
 #include "StandardControls.h"
 
 #include "Button.h"
+#include "CheckBox.h"
+#include "ColorDialog.h"
+#include "ComboBox.h"
 #include "Dialogs.h"
+#include "Edit.h"
 #include "Image.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "Memo.h"
+#include "PageControl.h"
+#include "Panel.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
 
@@ -14,5 +21,13 @@ void InstallStandardControls() {
   RegisterClass(TImage::ClassInfo());
   RegisterClass(TTrackBar::ClassInfo());
   RegisterClass(TMemo::ClassInfo());
+  RegisterClass(TEdit::ClassInfo());
+  RegisterClass(TCheckBox::ClassInfo());
+  RegisterClass(TPanel::ClassInfo());
+  RegisterClass(TListBox::ClassInfo());
+  RegisterClass(TComboBox::ClassInfo());
+  RegisterClass(TPageControl::ClassInfo());
+  RegisterClass(TTabSheet::ClassInfo());
+  RegisterClass(TColorDialog::ClassInfo());
   InstallStandardDialogs();
 }
