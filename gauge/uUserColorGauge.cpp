@@ -42,6 +42,10 @@ TUserColorGauge::TUserColorGauge(TComponent* owner) : TCustomControl(owner) {
   FPercentFont->SetCharset(HANGEUL_CHARSET);
   FPercentFont->SetPitch(fpVariable);
   FPercentFont->SetSize(9);
+  // A percentage font changed through the object itself (its height, its name) shows at the
+  // next paint, as one given whole to SetFont does; otherwise the gauge would keep the text it
+  // drew in the old font.
+  FPercentFont->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
   FKind = kDefaultKind;
   FForeColor = ColorOf(0xF59D46);
   FForeTextColor = clWhite;
