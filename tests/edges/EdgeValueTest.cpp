@@ -25,8 +25,7 @@ namespace {
 ::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want) {
   if (got.Width() != want.Width() || got.Height() != want.Height())
     return ::testing::AssertionFailure() << "size " << got.Width() << " x " << got.Height()
-                                         << ", expected " << want.Width() << " x "
-                                         << want.Height();
+                                         << ", expected " << want.Width() << " x " << want.Height();
   for (std::int32_t y = 0; y < got.Height(); ++y)
     for (std::int32_t x = 0; x < got.Width(); ++x)
       if (got.ScanLine(y)[x] != want.ScanLine(y)[x])
@@ -251,7 +250,10 @@ struct TRangeNames {
 
 TEST_F(EdgeValueTest, RangesAtThe32BitEndsLeaveTheControlsDrawingCorrectlyOnceSaneAgain) {
   const TRangeNames ranges[] = {
-      {&kKinds[3], "Min", "Max", "Position",
+      {&kKinds[3],
+       "Min",
+       "Max",
+       "Position",
        {"Frequency", "LineSize", "PageSize", "SelStart", "SelEnd"}},
       {&kKinds[5], "MinValue", "MaxValue", "Progress", {}},
       {&kKinds[6], "GGMinValue", "GGMaxValue", "GGProgress", {}},
@@ -300,7 +302,8 @@ TEST_F(EdgeValueTest, RangesAtThe32BitEndsLeaveTheControlsDrawingCorrectlyOnceSa
         }
       };
       for (const TStep& s : orders[o]) {
-        if (s.first < 3) text += std::string(names[s.first]) + " = " + std::to_string(s.second) + "\n";
+        if (s.first < 3)
+          text += std::string(names[s.first]) + " = " + std::to_string(s.second) + "\n";
         if (s.first == 3)
           for (const char* other : r.Others)
             text += std::string(other) + " = " + std::to_string(s.second) + "\n";

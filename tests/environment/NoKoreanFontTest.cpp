@@ -46,8 +46,13 @@ TEST(NoKoreanFont, TheConfigurationHoldsOnlyDejaVu) {
 TEST(NoKoreanFont, EveryFaceNameFallsToASansFace) {
   const TFontKey keys[] = {
       Key("돋움", true, true, true),  // the gauge's percentage
-      Key("돋움", false, false, true), Key("Dotum"), Key("DotumChe"), Key("MS Sans Serif"),
-      Key("Tahoma"), Key("A face nobody has"), Key(""),
+      Key("돋움", false, false, true),
+      Key("Dotum"),
+      Key("DotumChe"),
+      Key("MS Sans Serif"),
+      Key("Tahoma"),
+      Key("A face nobody has"),
+      Key(""),
   };
   for (const TFontKey& key : keys) {
     const std::string file = TextEngine::PrimaryFontFile(key);

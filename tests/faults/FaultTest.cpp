@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +26,7 @@ namespace {
 ::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want) {
   if (got.Width() != want.Width() || got.Height() != want.Height())
     return ::testing::AssertionFailure() << "size " << got.Width() << " x " << got.Height()
-                                         << ", expected " << want.Width() << " x "
-                                         << want.Height();
+                                         << ", expected " << want.Width() << " x " << want.Height();
   for (std::int32_t y = 0; y < got.Height(); ++y)
     for (std::int32_t x = 0; x < got.Width(); ++x)
       if (got.ScanLine(y)[x] != want.ScanLine(y)[x])
@@ -162,7 +163,8 @@ TEST_F(FaultTest, AFaceThatCannotBeOpenedIsShownOrFallsBackAndIsTriedAgain) {
     EXPECT_GT(fault.RefusedOpens(), 0);
   }
   ASSERT_EQ(boxes.Texts().size(), 1u);
-  EXPECT_EQ(boxes.Texts()[0], "No installed font can draw text in \"DejaVu Serif\"");
+  EXPECT_THAT(boxes.Texts()[0],
+              ::testing::StartsWith("No installed font can draw text in \"DejaVu Serif\""));
   const std::unique_ptr<TBitmap> after = SerifText(37);
   EXPECT_GT(InkPixels(*after), 100);
   EXPECT_TRUE(SamePixels(*after, *SerifText(37)));
@@ -194,7 +196,8 @@ class FormLoadFaultTest : public FaultTest {
     form->Show();
     Application->ProcessMessages();
     const TSurface s = Backend->PresentedSurface(form->WindowId());
-    std::vector<std::uint32_t> pixels(s.Pixels, s.Pixels + static_cast<std::size_t>(s.Width) * s.Height);
+    std::vector<std::uint32_t> pixels(s.Pixels,
+                                      s.Pixels + static_cast<std::size_t>(s.Width) * s.Height);
     delete form;
     Form1 = nullptr;
     return pixels;

@@ -79,7 +79,8 @@ TEST_F(ImeLossTest, TypingGoesOnWhenTheInputMethodDiesWhileComposing) {
   EXPECT_TRUE(RunUntil([&] {
     const std::string t = Memo->Text();
     return t.size() >= 3 && t.compare(t.size() - 3, 3, "abc") == 0;
-  })) << "text \"" << Memo->Text() << "\", composing \"" << Memo->Composition() << "\"";
+  })) << "text \""
+      << Memo->Text() << "\", composing \"" << Memo->Composition() << "\"";
   // What was composing is either committed or dropped, never left hanging before the letters.
   EXPECT_TRUE(Memo->Text() == "abc" || Memo->Text() == "하abc") << Memo->Text();
   EXPECT_EQ(Memo->Composition(), "");

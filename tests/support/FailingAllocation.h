@@ -13,10 +13,10 @@
 namespace faulttest {
 
 inline std::atomic<bool> gArmed{false};
-inline std::atomic<long> gLetThrough{0};        // allocations that still succeed while armed
-inline std::atomic<std::size_t> gAtLeast{0};    // only allocations of this size count
-inline std::atomic<long> gFailures{0};          // allocations made to fail so far
-inline std::atomic<long> gCounted{0};           // allocations counted while armed
+inline std::atomic<long> gLetThrough{0};      // allocations that still succeed while armed
+inline std::atomic<std::size_t> gAtLeast{0};  // only allocations of this size count
+inline std::atomic<long> gFailures{0};        // allocations made to fail so far
+inline std::atomic<long> gCounted{0};         // allocations counted while armed
 
 // Whether this allocation is the one to fail.
 inline bool ShouldFail(std::size_t size) {
