@@ -7,6 +7,7 @@
 #include "ControlCapture.h"
 #include "DemoGauge.h"
 #include "DialogRecorder.h"
+#include "SamePixels.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
 #include "controls/Image.h"
@@ -20,20 +21,6 @@
 using uUserColorGauge::TUserColorGauge;
 
 namespace {
-
-// Whether two captures hold the same pixels; the first difference otherwise.
-::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want) {
-  if (got.Width() != want.Width() || got.Height() != want.Height())
-    return ::testing::AssertionFailure() << "size " << got.Width() << " x " << got.Height()
-                                         << ", expected " << want.Width() << " x " << want.Height();
-  for (std::int32_t y = 0; y < got.Height(); ++y)
-    for (std::int32_t x = 0; x < got.Width(); ++x)
-      if (got.ScanLine(y)[x] != want.ScanLine(y)[x])
-        return ::testing::AssertionFailure()
-               << "pixel (" << x << ", " << y << ") is " << std::hex << got.ScanLine(y)[x]
-               << ", expected " << want.ScanLine(y)[x];
-  return ::testing::AssertionSuccess();
-}
 
 // A control of each kind as a form holds it, with something to draw, at the sane bounds
 // 10, 10, 60 x 30. Lines is what a form file says of the same control.
@@ -206,18 +193,7 @@ TEST_F(EdgeValueTest, EdgeSizesOfTheFormLeaveItDrawingCorrectlyOnceSaneAgain) {
     }
 }
 
-// The ranges at the 32-bit ends, in every order that matters (the minimum raised to the top
-// before the maximum moves, the position pushed past both), from code and from a form file.
-// A setter may refuse a value with an error; nothing may overflow, and once the range is sane
-// again the control draws as a fresh one.
-struct TRangeKind {
-  const char* Class;
-  const char* Min;
-  const char* Max;
-  const char* Position;
-  std::function<void(TControl*, const char*, std::int32_t)> Set;
-};
-
+// Sets one of the range values of a track bar or a gauge by its property name.
 void SetRangeProperty(TControl* c, const char* name, std::int32_t v) {
   const std::string n = name;
   if (auto* t = dynamic_cast<TTrackBar*>(c)) {
@@ -248,6 +224,10 @@ struct TRangeNames {
   std::vector<const char*> Others;  // further values set to each end
 };
 
+// The ranges at the 32-bit ends, in every order that matters (the minimum raised to the top
+// before the maximum moves, the position pushed past both), from code and from a form file.
+// A setter may refuse a value with an error; nothing may overflow, and once the range is sane
+// again the control draws as a fresh one.
 TEST_F(EdgeValueTest, RangesAtThe32BitEndsLeaveTheControlsDrawingCorrectlyOnceSaneAgain) {
   const TRangeNames ranges[] = {
       {&kKinds[3],

@@ -8,6 +8,7 @@
 #include "ControlCapture.h"
 #include "DemoGauge.h"
 #include "DialogRecorder.h"
+#include "SamePixels.h"
 #include "FaceOpenFault.h"
 #include "FailingAllocation.h"
 #include "UiFixture.h"
@@ -21,20 +22,6 @@ using faulttest::TAllocationFault;
 using uUserColorGauge::TUserColorGauge;
 
 namespace {
-
-// Whether two captures hold the same pixels; the first difference otherwise.
-::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want) {
-  if (got.Width() != want.Width() || got.Height() != want.Height())
-    return ::testing::AssertionFailure() << "size " << got.Width() << " x " << got.Height()
-                                         << ", expected " << want.Width() << " x " << want.Height();
-  for (std::int32_t y = 0; y < got.Height(); ++y)
-    for (std::int32_t x = 0; x < got.Width(); ++x)
-      if (got.ScanLine(y)[x] != want.ScanLine(y)[x])
-        return ::testing::AssertionFailure()
-               << "pixel (" << x << ", " << y << ") is " << std::hex << got.ScanLine(y)[x]
-               << ", expected " << want.ScanLine(y)[x];
-  return ::testing::AssertionSuccess();
-}
 
 // Ink: pixels that differ from the white the fixtures' forms are filled with.
 int InkPixels(const TBitmap& b) {

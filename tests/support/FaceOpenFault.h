@@ -8,7 +8,7 @@
 
 // Makes the font library fail to open every face file whose name holds a given part ("" for
 // all) while it lives, as a damaged or vanished font file does, and puts the real opener back
-// when it goes. Opened tells how many opens it refused.
+// when it goes. RefusedOpens tells how many opens it refused.
 class TFaceOpenFault {
  public:
   explicit TFaceOpenFault(std::string filePart) {
