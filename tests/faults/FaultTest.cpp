@@ -226,3 +226,50 @@ TEST_F(FormLoadFaultTest, EachFailedAllocationWhileTheDemoLoadsIsShownAndLeavesN
   }
   EXPECT_GT(failed, 100);
 }
+
+namespace {
+
+// A probe whose next paint raises, once.
+class TFailingProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  bool FailNext = false;
+
+ protected:
+  void Paint() override {
+    if (FailNext) {
+      FailNext = false;
+      throw std::bad_alloc();
+    }
+    TProbe::Paint();
+  }
+};
+
+}  // namespace
+
+// A paint that raises in one window leaves what the windows painted before it in the same
+// round on the screen: they were drawn, so they are presented, not kept back until something
+// else happens to present their area.
+TEST_F(FaultTest, WhatWasPaintedBeforeAFailedPaintIsPresented) {
+  TForm* form = MakeForm(60, 20);
+  auto* first = new TProbe(form, nullptr, "first");
+  first->SetParent(form);
+  first->SetBounds(0, 0, 30, 20);
+  auto* second = new TFailingProbe(form, nullptr, "second");
+  second->SetParent(form);
+  second->SetBounds(30, 0, 30, 20);
+  form->Show();
+  Application->ProcessMessages();
+  ASSERT_EQ(Pixel(form, 5, 5), Px(clBlue));
+
+  TDialogRecorder boxes;
+  first->PaintColor = clLime;
+  first->Invalidate();
+  second->FailNext = true;
+  second->Invalidate();
+  Application->ProcessMessages();
+  EXPECT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(Pixel(form, 5, 5), Px(clLime));
+  Application->ProcessMessages();
+  EXPECT_EQ(Pixel(form, 5, 5), Px(clLime));
+}
