@@ -1,5 +1,6 @@
 #include "uUserColorGauge.h"
 
+#include <memory>
 #include <string>
 
 #include "GaugeMetrics.h"
@@ -38,11 +39,19 @@ constexpr std::int32_t kHighestMaximum = 2147483647;
 }  // namespace
 
 TUserColorGauge::TUserColorGauge(TComponent* owner) : TCustomControl(owner) {
-  FPercentFont = new TFont();
-  FPercentFont->SetName("돋움");
-  FPercentFont->SetCharset(HANGEUL_CHARSET);
-  FPercentFont->SetPitch(fpVariable);
-  FPercentFont->SetSize(9);
+  // Owned here until all three exist: should one allocation fail, the constructor raises
+  // without a destructor to free those made before it.
+  auto font = std::make_unique<TFont>();
+  font->SetName("돋움");
+  font->SetCharset(HANGEUL_CHARSET);
+  font->SetPitch(fpVariable);
+  font->SetSize(9);
+  // A percentage font changed through the object itself (its height, its name) shows at the
+  // next paint, as one given whole to SetFont does; otherwise the gauge would keep the text it
+  // drew in the old font.
+  font->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
+  auto fore = std::make_unique<TBitmap>();
+  auto back = std::make_unique<TBitmap>();
   FKind = kDefaultKind;
   FForeColor = ColorOf(0xF59D46);
   FForeTextColor = clWhite;
@@ -55,8 +64,9 @@ TUserColorGauge::TUserColorGauge(TComponent* owner) : TCustomControl(owner) {
   FMinValue = kDefaultMinValue;
   FMaxValue = 100;
   FProgress = kDefaultProgress;
-  FForeImage = new TBitmap();
-  FBackImage = new TBitmap();
+  FPercentFont = font.release();
+  FForeImage = fore.release();
+  FBackImage = back.release();
 }
 
 TUserColorGauge::~TUserColorGauge() {

@@ -87,12 +87,14 @@ void TImage::Paint() {
     return;
   }
   // Scaled or transparent: nearest-neighbour sampling, visiting only the pixels that land in
-  // the client area, so that a huge destination costs no more than the control's own area.
+  // the part of the client area being painted, so that a huge destination, or a huge image of
+  // which a window shows a corner, costs no more than the pixels that show.
   const std::uint32_t key = pic.ScanLine(pic.Height() - 1)[0] & 0xFFFFFF;
-  const std::int32_t x0 = std::max(dest.Left, 0);
-  const std::int32_t y0 = std::max(dest.Top, 0);
-  const std::int32_t x1 = std::min(dest.Right, Width());
-  const std::int32_t y1 = std::min(dest.Bottom, Height());
+  const TRect visible = IntersectRect(canvas.ClipRect(), {0, 0, Width(), Height()});
+  const std::int32_t x0 = std::max(dest.Left, visible.Left);
+  const std::int32_t y0 = std::max(dest.Top, visible.Top);
+  const std::int32_t x1 = std::min(dest.Right, visible.Right);
+  const std::int32_t y1 = std::min(dest.Bottom, visible.Bottom);
   for (std::int32_t y = y0; y < y1; ++y) {
     const auto sy =
         static_cast<std::int32_t>(std::int64_t{y - dest.Top} * pic.Height() / dest.Height());

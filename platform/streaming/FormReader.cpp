@@ -86,7 +86,8 @@ class TFormReader {
     try {
       f();
     } catch (const std::exception& e) {
-      throw property ? ReadError(pos, *property, e.what()) : ReadError(pos, e.what());
+      const std::string message = ExceptionMessage(e);
+      throw property ? ReadError(pos, *property, message) : ReadError(pos, message);
     }
   }
 

@@ -223,7 +223,14 @@ void InvalidateBranch(TWinControl& w, TPoint origin, const TRect& area) {
 void TWindowPainter::PaintTree(TForm& form) {
   if (!form.Showing()) return;
   TRect painted;
-  PaintBranch(form, painted);
+  try {
+    PaintBranch(form, painted);
+  } catch (...) {
+    // The windows painted before the one that failed are valid now, so nothing would paint
+    // them again: what they drew must reach the screen with this round or never.
+    if (!painted.IsEmpty()) CurrentBackend().Present(form.WindowId(), painted);
+    throw;
+  }
   if (!painted.IsEmpty()) CurrentBackend().Present(form.WindowId(), painted);
 }
 

@@ -51,3 +51,19 @@ TEST(SdlBackendInstall, RealWindowsWithADisplayAndHeadlessWithout) {
   SetCurrentBackend(nullptr);
   SetBackendFactory(nullptr);
 }
+
+// A display that is named but does not answer (a stale DISPLAY, a closed session) leaves the
+// program headless as well, never on SDL's off-screen driver, whose window nobody would see and
+// nobody could close.
+TEST(SdlBackendInstall, ADisplayThatDoesNotAnswerLeavesTheProgramHeadless) {
+  InstallSdlBackend();
+  {
+    const TEnvScope x("DISPLAY", ":9999");
+    const TEnvScope wayland("WAYLAND_DISPLAY", nullptr);
+    const TEnvScope driver("SDL_VIDEODRIVER", nullptr);
+    SetCurrentBackend(nullptr);
+    EXPECT_NE(dynamic_cast<THeadlessBackend*>(&CurrentBackend()), nullptr);
+  }
+  SetCurrentBackend(nullptr);
+  SetBackendFactory(nullptr);
+}

@@ -7,6 +7,7 @@
 
 #include "backend/sdl/SdlKeys.h"
 #include "backend/sdl/SdlSourceWait.h"
+#include "backend/sdl/VideoDriver.h"
 #include "backend/sdl/XErrors.h"
 #include "core/Exceptions.h"
 #include "graphics/PixelBudget.h"
@@ -80,7 +81,12 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Long input-method compositions arrive whole instead of cut at 32 bytes.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  ChooseVideoDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return nullptr;
+  if (!VideoDriverShowsWindows()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    return nullptr;
+  }
   if (gUserEvent.load() == 0) {
     const Uint32 type = SDL_RegisterEvents(1);
     if (type == static_cast<Uint32>(-1)) {

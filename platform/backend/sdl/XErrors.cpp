@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -17,12 +21,25 @@ int IgnoreErrorsAboutGoneWindows(Display* display, XErrorEvent* error) {
   return gPreviousHandler ? gPreviousHandler(display, error) : 0;
 }
 
+// A connection to the X server that breaks (the server stopped, the session ended) cannot be
+// mended, and Xlib ends the process once this returns. Its own handler calls exit, whose static
+// destructors would talk to the dead display again and report the loss a second time, so this
+// says once, in one line, what happened and ends the process at once with a failure.
+int EndOnLostDisplay(Display* display) {
+  const char* name = display ? DisplayString(display) : nullptr;
+  std::fprintf(stderr, "%s: the connection to the X display %s was lost, so the program ends\n",
+               program_invocation_short_name, name && *name ? name : "(unknown)");
+  std::fflush(nullptr);
+  _exit(1);
+}
+
 }  // namespace
 
 void InstallXErrorHandler() {
   if (gInstalled) return;
   gInstalled = true;
   gPreviousHandler = XSetErrorHandler(IgnoreErrorsAboutGoneWindows);
+  XSetIOErrorHandler(EndOnLostDisplay);
 }
 
 void* XDisplayOf(SDL_Window* window) {

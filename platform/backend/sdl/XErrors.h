@@ -1,6 +1,7 @@
 #pragma once
 
-// Keeps X protocol errors about windows that are already gone from ending the process. Kept
+// Keeps X protocol errors about windows that are already gone from ending the process, and
+// ends it with a one-line message when the connection to the display breaks. Kept
 // apart so that Xlib's macros (None, Bool, Status) stay out of the rest of the backend.
 void InstallXErrorHandler();
 

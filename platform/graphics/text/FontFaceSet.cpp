@@ -39,6 +39,8 @@ TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
     FPattern = FcPatternCreate();
     if (!FKey.Name.empty())
       FcPatternAddString(FPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FKey.Name.c_str()));
+    // After the name, so that a face nobody knows falls to a sans face (fonts/aliases.conf).
+    FcPatternAddString(FPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddDouble(FPattern, FC_PIXEL_SIZE, FKey.PixelHeight);
     FcPatternAddInteger(FPattern, FC_WEIGHT, FKey.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(FPattern, FC_SLANT, FKey.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);

@@ -33,8 +33,16 @@ FcConfig* TFontLibrary::Config() {
 const TFaceFile* TFontLibrary::Face(const std::string& file, std::int32_t index) {
   std::string key = std::to_string(index) + ':' + file;
   auto it = FFaces.find(key);
-  if (it == FFaces.end()) it = FFaces.emplace(key, TFaceFile::Open(FLibrary, file, index)).first;
-  return it->second.get();
+  if (it != FFaces.end()) return it->second.get();
+  std::unique_ptr<TFaceFile> face = FOpener(FLibrary, file, index);
+  if (!face) return nullptr;
+  return FFaces.emplace(std::move(key), std::move(face)).first->second.get();
+}
+
+TFontLibrary::TFaceOpener TFontLibrary::SetFaceOpener(TFaceOpener opener) {
+  const TFaceOpener previous = FOpener;
+  FOpener = opener ? opener : &TFaceFile::Open;
+  return previous;
 }
 
 TSizedFace& TFontLibrary::Sized(const TFaceFile& face, std::int32_t pixelHeight, bool synthBold,

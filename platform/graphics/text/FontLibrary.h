@@ -24,8 +24,17 @@ class TFontLibrary {
   void Initialize();
   FcConfig* Config();
 
-  // The face at index of file, opened once and shared; null when it cannot be opened.
+  // The face at index of file, opened once and shared; null when it cannot be opened. A face
+  // that failed is tried again when next asked for, since what failed (memory, open files) may
+  // be there by then; each face set asks once.
   const TFaceFile* Face(const std::string& file, std::int32_t index);
+
+  // What opens a face file, TFaceFile::Open unless a test puts in one that fails, to show what
+  // a face that cannot be opened does. Returns the opener that was there; nullptr restores
+  // TFaceFile::Open.
+  using TFaceOpener = std::unique_ptr<TFaceFile> (*)(FT_Library library, const std::string& file,
+                                                     std::int32_t index);
+  TFaceOpener SetFaceOpener(TFaceOpener opener);
   // The face at a pixel size with the styles to synthesise, made once and shared by every font
   // that draws with it, so that its glyph cache is too.
   TSizedFace& Sized(const TFaceFile& face, std::int32_t pixelHeight, bool synthBold,
@@ -37,8 +46,8 @@ class TFontLibrary {
   bool FInitialized = false;
   FcConfig* FConfig = nullptr;
   FT_Library FLibrary = nullptr;
-  // Keyed by the index and the file name; a face that failed to open is kept as null so that
-  // it is not tried again.
+  TFaceOpener FOpener = &TFaceFile::Open;
+  // Keyed by the index and the file name; only faces that opened.
   std::unordered_map<std::string, std::unique_ptr<TFaceFile>> FFaces;
   struct TSizedKey {
     const TFaceFile* Face;
