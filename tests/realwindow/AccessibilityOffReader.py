@@ -15,7 +15,7 @@ from AtspiReader import check, close_and_wait, finish, pump, pyatspi, xdotool
 demo = sys.argv[1]
 
 
-def run(env, what, strict_exit=True):
+def run(env, what):
     proc = subprocess.Popen([demo], env=env, stderr=subprocess.PIPE, text=True)
     found = xdotool("search", "--sync", "--onlyvisible", "--name", "^Form1$")
     xid = (found.stdout.split() or [""])[0]
@@ -25,18 +25,12 @@ def run(env, what, strict_exit=True):
                  for app in pyatspi.Registry.getDesktop(0))
     code, stderr = close_and_wait(proc, xid)
     lines = [line for line in stderr.splitlines() if line.strip()]
-    if strict_exit or not lines or not lines[0].startswith("X Error"):
-        check(code == 0, what + ": exits with 0 (%r)" % code)
-        return on_bus, lines
-    # With a session bus and SDL's own wait, SDL at times sends its wakeup to a window already
-    # gone, and Xlib's default handler ends the program with 1 while SDL closes the display. The
-    # program with the bridge waits in the layer's own poll and never asks SDL for that wakeup.
-    print("note " + what + ": exit %r after SDL's late wakeup (%s)" % (code, lines[0]))
-    return on_bus, [line for line in lines if line.startswith("accessibility")]
+    check(code == 0, what + ": exits with 0 (%r)" % code)
+    return on_bus, lines
 
 
 env = dict(os.environ, NO_AT_BRIDGE="1")
-on_bus, lines = run(env, "NO_AT_BRIDGE=1", strict_exit=False)
+on_bus, lines = run(env, "NO_AT_BRIDGE=1")
 check(not on_bus, "NO_AT_BRIDGE=1: not on the bus")
 check(lines == [], "NO_AT_BRIDGE=1: says nothing (%r)" % lines)
 

@@ -82,6 +82,12 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   // Long input-method compositions arrive whole instead of cut at 32 bytes.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   ChooseVideoDriver();
+  // Before SDL opens its displays, so that the handler SDL saves and puts back when it quits is
+  // ours: SDL sends its wake-ups through a second connection of its own, which it closes only
+  // after putting the saved handler back, and an error about a window gone by then (a wake-up
+  // that raced the window's destruction) reached Xlib's handler there, which ends the process.
+  // Xlib's handlers belong to the process, so this is harmless on any other video driver.
+  InstallXErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return nullptr;
   if (!VideoDriverShowsWindows()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -95,8 +101,6 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     }
     gUserEvent.store(type);
   }
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && SDL_strcmp(driver, "x11") == 0)
-    InstallXErrorHandler();
   // SDL starts text input by default; composition must only run while a text control has the
   // focus, or every key would go through the input method.
   SDL_StopTextInput();
