@@ -117,8 +117,10 @@ TDesignSurface::THandle TDesignSurface::HandleAt(TPoint p) const {
 
 TControl* TDesignSurface::ControlAt(TPoint p) const {
   TDesignedForm& form = FDocument.Form();
+  // Only the form's own components count: a window shows its marks on the form as well.
   for (int i = form.ControlCount() - 1; i >= 0; --i)
-    if (form.Controls(i)->BoundsRect().Contains(p)) return form.Controls(i);
+    if (form.Controls(i)->Owner() == &form && form.Controls(i)->BoundsRect().Contains(p))
+      return form.Controls(i);
   return nullptr;
 }
 
@@ -184,7 +186,7 @@ void TDesignSurface::MouseUp(TPoint p, std::uint32_t shift) {
     TDesignedForm& form = FDocument.Form();
     for (int i = 0; i < form.ControlCount(); ++i) {
       TControl* c = form.Controls(i);
-      if (Intersects(band, c->BoundsRect()) &&
+      if (c->Owner() == &form && Intersects(band, c->BoundsRect()) &&
           std::find(FSelected.begin(), FSelected.end(), c->Name()) == FSelected.end())
         FSelected.push_back(c->Name());
     }
@@ -289,7 +291,8 @@ void TDesignSurface::SetTabOrder(TControl& control, int order) {
     std::vector<TWinControl*> tabOrder;
     TWinControl* parent = win->Parent();
     for (int i = 0; i < parent->ControlCount(); ++i)
-      if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i))) tabOrder.push_back(w);
+      if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i)); w && w->Owner() == &form)
+        tabOrder.push_back(w);
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](TWinControl* x, TWinControl* y) {
       return x->TabOrder() < y->TabOrder();
     });

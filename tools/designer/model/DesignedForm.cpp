@@ -73,7 +73,7 @@ std::string WriteDesignedForm(const TDesignedForm& form) { return WriteComponent
 
 std::string NewFormText() {
   return "TForm1 Form1 {\n"
-         "  Left = 200\n"
+         "  Left = 440\n"
          "  Top = 120\n"
          "  Width = 480\n"
          "  Height = 320\n"

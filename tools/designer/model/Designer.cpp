@@ -7,7 +7,10 @@ TFormDesigner::TFormDesigner(std::string packageList)
     : FPackages(FPalette, std::move(packageList)),
       FSurface(FDocument),
       FInspector(FDocument, FSurface) {
-  FDocument.OnFormReplaced = [this] { FInspector.Refresh(); };
+  FDocument.OnFormReplaced = [this] {
+    FInspector.Refresh();
+    if (OnFormReplaced) OnFormReplaced();
+  };
   FDocument.OnChanged = [this] { Changed(); };
   FSurface.OnSelectionChanged = [this] { Changed(); };
 }

@@ -30,6 +30,8 @@ class TFormDesigner {
   // Runs after anything the window shows has changed: the title, the form, the selection, the
   // inspector's rows.
   std::function<void()> OnChanged;
+  // Runs when the designed form is made anew (New, Open, Undo, Redo), the old one gone.
+  std::function<void()> OnFormReplaced;
 
  private:
   void Changed();
