@@ -1,4 +1,5 @@
 #include "DesignerWindow.h"
+#include "backend/Backend.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
 
@@ -10,6 +11,12 @@ int main() {
     TDesignerWindow* window = nullptr;
     Application->CreateForm(window);
     Application->Run();
+    // The window and the designed form go now, while the packages whose components the form
+    // holds are still loaded: at the process's exit their code may already be finalised.
+    delete window;
+    // And the window system goes before the process's exit, when the libraries it uses may be
+    // finalised before the backend is.
+    SetCurrentBackend(CreateHeadlessBackend());
   } catch (const Exception& e) {
     Application->ShowException(e);
   }

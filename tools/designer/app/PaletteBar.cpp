@@ -59,6 +59,7 @@ void TPaletteBar::Paint() {
     x += kCell + 2;
   }
   // The picked class by name, since an icon alone does not say which it is.
+  c.Brush()->SetColor(clBtnFace);
   if (FPicked) c.TextOut(x + 8, kTabHeight + 10, FPicked->Name());
 }
 
