@@ -46,7 +46,8 @@ namespace vk {
 inline constexpr std::uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11,
                                Menu = 0x12, Escape = 0x1B, Space = 0x20, Prior = 0x21, Next = 0x22,
                                End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27,
-                               Down = 0x28, Insert = 0x2D, Delete = 0x2E, F1 = 0x70;
+                               Down = 0x28, Insert = 0x2D, Delete = 0x2E, F1 = 0x70, F4 = 0x73,
+                               F10 = 0x79;
 // Letters and digits are their upper-case ASCII codes ('A', '0').
 }  // namespace vk
 
@@ -84,6 +85,9 @@ struct TBackendWindowParams {
   std::string Title;
   TRect ScreenBounds;  // the client area's position and size on the screen
   bool Resizable = true;
+  // A drop-down list or a menu: no frame, above the other windows, and never the one that
+  // takes the keyboard, which stays with the window that opened it.
+  bool Popup = false;
   bool Modal = false;
   TBackendWindowId ModalOwner = 0;
 };

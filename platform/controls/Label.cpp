@@ -227,11 +227,7 @@ void TLabel::Dispatch(TMessage& message) {
   // The access key is compared case-blind; only ASCII letters and digits arrive here.
   TWinControl* target = FocusControl();
   if (!FShowAccelChar || !target || !target->CanFocus()) return;
-  const TAccessKeyText parsed = ParseAccessKey(Caption());
-  if (parsed.KeyLength != 1) return;
-  const char key = parsed.Text[parsed.KeyStart];
-  const char upper = (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
-  if (static_cast<std::uintptr_t>(upper) != message.WParam) return;
+  if (!IsAccessKey(Caption(), message.WParam)) return;
   target->SetFocus();
   message.Result = 1;
 }

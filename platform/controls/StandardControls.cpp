@@ -1,10 +1,15 @@
 #include "StandardControls.h"
 
 #include "Button.h"
+#include "CheckBox.h"
+#include "ComboBox.h"
 #include "Dialogs.h"
+#include "Edit.h"
 #include "Image.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "Memo.h"
+#include "Panel.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
 
@@ -14,5 +19,10 @@ void InstallStandardControls() {
   RegisterClass(TImage::ClassInfo());
   RegisterClass(TTrackBar::ClassInfo());
   RegisterClass(TMemo::ClassInfo());
+  RegisterClass(TEdit::ClassInfo());
+  RegisterClass(TCheckBox::ClassInfo());
+  RegisterClass(TPanel::ClassInfo());
+  RegisterClass(TListBox::ClassInfo());
+  RegisterClass(TComboBox::ClassInfo());
   InstallStandardDialogs();
 }

@@ -91,6 +91,13 @@ void TForm::SetWindowState(TWindowState v) {
                                                                 : TBackendWindowState::Normal);
 }
 
+void TForm::SetPopup(bool v) {
+  if (FWindowId) throw EInvalidOperation("Cannot change a shown window into a pop-up");
+  FPopup = v;
+  // The size given is the window's own: there is no frame round it.
+  FFrame = v ? TFrameExtents{} : kNominalFrame;
+}
+
 void TForm::SetBorderWidth(std::int32_t v) {
   // Both sides of the margin together must stay a valid coordinate.
   v = std::clamp(v, 0, std::numeric_limits<std::int32_t>::max() / 2);
@@ -136,6 +143,8 @@ void TForm::CreateWindowHandle() {
   params.Title = Caption();
   params.ScreenBounds = ScreenClientRect();
   params.Modal = FModal;
+  params.Popup = FPopup;
+  params.Resizable = !FPopup;
   if (FModal && Application && Application->MainForm() && Application->MainForm() != this)
     params.ModalOwner = Application->MainForm()->WindowId();
   FWindowId = backend.CreateWindow(params);

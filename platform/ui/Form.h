@@ -34,6 +34,8 @@ class TForm : public TWinControl {
   // The frame every form is measured with: a sizeable border on each side and a caption bar.
   static constexpr std::int32_t kFrameWidth = 4;
   static constexpr std::int32_t kCaptionHeight = 19;
+  static constexpr TFrameExtents kNominalFrame{kFrameWidth, kFrameWidth + kCaptionHeight,
+                                               kFrameWidth, kFrameWidth};
 
   static constexpr TColor kDefaultColor = clBtnFace;
   static constexpr std::int32_t kDefaultBorderWidth = 0;
@@ -57,6 +59,10 @@ class TForm : public TWinControl {
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult v) { FModalResult = v; }
   bool Modal() const { return FModal; }
+  // A pop-up form (a drop-down list, a menu) has no frame, cannot be resized and never takes
+  // the keyboard, which stays with the form that opened it. Set it before the form is shown.
+  bool Popup() const { return FPopup; }
+  void SetPopup(bool v);
 
   std::int32_t BorderWidth() const { return FBorderWidth; }
   void SetBorderWidth(std::int32_t v);
@@ -181,7 +187,7 @@ class TForm : public TWinControl {
   std::int32_t FBorderWidth = kDefaultBorderWidth;
   TPosition FPosition = kDefaultPosition;
   TWindowState FWindowState = kDefaultWindowState;
-  TFrameExtents FFrame{kFrameWidth, kFrameWidth + kCaptionHeight, kFrameWidth, kFrameWidth};
+  TFrameExtents FFrame = kNominalFrame;
   TScrollBarPart FHorzScrollBar{sbHorizontal};
   TScrollBarPart FVertScrollBar{sbVertical};
   TScrollBarPart* FScrollTracking = nullptr;  // the bar the mouse holds
@@ -193,6 +199,7 @@ class TForm : public TWinControl {
   std::int32_t FTextHeight = 13;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
+  bool FPopup = false;
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;  // the control holding the focus while the form is active
   TBackendWindowId FWindowId = 0;

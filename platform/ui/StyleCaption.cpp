@@ -46,6 +46,14 @@ TAccessKeyText ParseAccessKey(std::string_view caption) {
   return out;
 }
 
+bool IsAccessKey(std::string_view caption, std::uintptr_t key) {
+  const TAccessKeyText parsed = ParseAccessKey(caption);
+  if (parsed.KeyLength != 1) return false;
+  const char c = parsed.Text[parsed.KeyStart];
+  const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return static_cast<std::uintptr_t>(static_cast<unsigned char>(upper)) == key;
+}
+
 TSize CaptionExtent(TCanvas& canvas, std::string_view caption) {
   return canvas.TextExtent(ParseAccessKey(caption).Text);
 }

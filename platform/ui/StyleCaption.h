@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct TAccessKeyText {
   std::size_t KeyLength = 0;                 // its UTF-8 bytes; 0 when there is no key
 };
 TAccessKeyText ParseAccessKey(std::string_view caption);
+// Whether key (a virtual-key code of CM_DIALOGCHAR, an ASCII capital letter or digit) is the
+// caption's access key, compared case-blind.
+bool IsAccessKey(std::string_view caption, std::uintptr_t key);
 
 // The extent of a caption as DrawCaption draws it in the canvas's font.
 TSize CaptionExtent(TCanvas& canvas, std::string_view caption);

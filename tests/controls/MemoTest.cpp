@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "InputSteps.h"
 #include "UiFixture.h"
 #include "controls/Memo.h"
 #include "streaming/FormReader.h"
@@ -8,23 +9,6 @@
 #include "ui/Application.h"
 
 namespace {
-
-// One step of a user's input: a key (with modifiers as TShiftStateItem bits), committed text
-// or a composition of an input method.
-struct TStep {
-  enum TKind { Key, Commit, Compose } Kind = Key;
-  std::uint16_t Code = 0;
-  std::uint32_t Shift = 0;
-  std::string Text;
-  int Cursor = 0;
-};
-TStep Key(std::uint16_t code, std::uint32_t shift = 0) { return {TStep::Key, code, shift, {}, 0}; }
-TStep Commit(std::string text) { return {TStep::Commit, 0, 0, std::move(text), 0}; }
-TStep Compose(std::string text, int cursor = 0) {
-  return {TStep::Compose, 0, 0, std::move(text), cursor};
-}
-constexpr std::uint32_t kShift = 1u << ssShift;
-constexpr std::uint32_t kCtrl = 1u << ssCtrl;
 
 class MemoTest : public UiTest {
  protected:
@@ -41,34 +25,9 @@ class MemoTest : public UiTest {
     return memo;
   }
 
-  void Run(const TStep& s) {
-    if (s.Kind == TStep::Key) {
-      Backend->InjectKey(s.Code, s.Shift);
-    } else {
-      TBackendEvent e;
-      e.Kind = s.Kind == TStep::Commit ? TBackendEventKind::TextInput : TBackendEventKind::TextEditing;
-      e.Text = s.Text;
-      e.Cursor = s.Cursor;
-      Backend->Inject(e);
-    }
-    Application->ProcessMessages();
-  }
-  void Run(const std::vector<TStep>& steps) {
-    for (const TStep& s : steps) Run(s);
-  }
-
-  void Click(TPoint p, std::uint32_t shift = 0, int clicks = 1) {
-    for (TBackendEventKind kind : {TBackendEventKind::MouseDown, TBackendEventKind::MouseUp}) {
-      TBackendEvent e;
-      e.Kind = kind;
-      e.Pos = p;
-      e.Button = 1;
-      e.Clicks = clicks;
-      e.Shift = shift;
-      Backend->Inject(e);
-    }
-    Application->ProcessMessages();
-  }
+  void Run(const TStep& s) { RunSteps(*Backend, {s}); }
+  void Run(const std::vector<TStep>& steps) { RunSteps(*Backend, steps); }
+  void Click(TPoint p, std::uint32_t shift = 0, int clicks = 1) { ClickAt(*Backend, p, shift, clicks); }
 
   TForm* Form = nullptr;
 };

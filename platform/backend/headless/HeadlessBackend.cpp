@@ -20,14 +20,14 @@ const THeadlessBackend::TWindowInfo* THeadlessBackend::Window(TBackendWindowId i
 
 std::vector<TBackendWindowId> THeadlessBackend::WindowIds() const { return FOrder; }
 
-TBackendWindowId THeadlessBackend::InputWindow() const {
+TBackendWindowId THeadlessBackend::InputWindow(bool keyboard) const {
   for (auto it = FOrder.rbegin(); it != FOrder.rend(); ++it) {
     const TWindowInfo* w = Window(*it);
     if (w && w->Visible && w->Modal) return *it;
   }
   for (auto it = FOrder.rbegin(); it != FOrder.rend(); ++it) {
     const TWindowInfo* w = Window(*it);
-    if (w && w->Visible) return *it;
+    if (w && w->Visible && !(keyboard && w->Popup)) return *it;
   }
   return 0;
 }
@@ -54,6 +54,7 @@ TBackendWindowId THeadlessBackend::CreateWindow(const TBackendWindowParams& para
   w.ScreenBounds = params.ScreenBounds;
   w.Modal = params.Modal;
   w.Resizable = params.Resizable;
+  w.Popup = params.Popup;
   w.ModalOwner = params.ModalOwner;
   Resize(w, w.ScreenBounds);
   const TBackendWindowId id = FNextWindow++;
@@ -220,7 +221,10 @@ bool THeadlessBackend::PopEvent(TBackendEvent& event) {
     // Resolved only now, so that a test can queue input for a dialog that does not exist yet.
     if (event.Window == 0 && event.Kind != TBackendEventKind::Quit &&
         event.Kind != TBackendEventKind::Timer && event.Kind != TBackendEventKind::None)
-      event.Window = InputWindow();
+      event.Window = InputWindow(event.Kind == TBackendEventKind::KeyDown ||
+                                 event.Kind == TBackendEventKind::KeyUp ||
+                                 event.Kind == TBackendEventKind::TextInput ||
+                                 event.Kind == TBackendEventKind::TextEditing);
     // The buttons are counted before an event of a window that is gone is dropped, as a real
     // display counts a release wherever the window it happened in went.
     ApplyShiftContract(event);

@@ -25,6 +25,7 @@ class THeadlessBackend : public TBackend {
     bool Visible = false;
     bool Modal = false;
     bool Resizable = true;
+    bool Popup = false;
     TBackendWindowId ModalOwner = 0;
     TBackendWindowState State = TBackendWindowState::Normal;
     std::vector<std::uint32_t> Icon;  // the icon's pixels, IconSize.cx per row
@@ -61,8 +62,9 @@ class THeadlessBackend : public TBackend {
 
   const TWindowInfo* Window(TBackendWindowId id) const;
   std::vector<TBackendWindowId> WindowIds() const;
-  // The window that takes input, as for Window 0 above; 0 when none is shown.
-  TBackendWindowId InputWindow() const;
+  // The window that takes input, as for Window 0 above; 0 when none is shown. Keys and text
+  // pass over pop-ups, as the keyboard stays with the window that opened them.
+  TBackendWindowId InputWindow(bool keyboard) const;
   TSurface PresentedSurface(TBackendWindowId id);
   std::uint32_t PresentedPixel(TBackendWindowId id, std::int32_t x, std::int32_t y) const;
 

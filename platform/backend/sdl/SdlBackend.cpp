@@ -118,6 +118,11 @@ TBackendWindowId TSdlBackend::CreateWindow(const TBackendWindowParams& params) {
   TPixelBudget::CheckSize(std::max(b.Width(), 1), std::max(b.Height(), 1), "a window");
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (params.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  // A pop-up menu window is one the window manager leaves alone: no frame, no place in the
+  // task bar, and no keyboard focus of its own.
+  if (params.Popup)
+    flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR |
+             SDL_WINDOW_ALWAYS_ON_TOP;
   SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), b.Left, b.Top, std::max(b.Width(), 1),
                                    std::max(b.Height(), 1), flags);
   if (!w) throw EOutOfResources(std::string("Cannot create a window: ") + SDL_GetError());
