@@ -1,4 +1,6 @@
 #include "DesignerFixture.h"
+#include "graphics/Bitmap.h"
+#include "graphics/ImageFiles.h"
 #include "ui/Control.h"
 
 namespace {
@@ -101,6 +103,44 @@ TEST_F(DesignerTest, EventsAreBoundByHandlerName) {
   EXPECT_EQ(Row("OnClick"), "Button1Click");
   ASSERT_TRUE(Set("OnClick", ""));
   EXPECT_EQ(Row("OnClick"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignerTest, StringListsAndPicturesGoThroughTheirOwnEditors) {
+  TObjectInspector& inspector = Designer->Inspector();
+  Designer->Surface().Place(*Designer->Palette().FindItem("TMemo")->Class, {8, 8});
+  const int lines = inspector.FindRow("Lines");
+  ASSERT_GE(lines, 0);
+  EXPECT_EQ(inspector.Rows()[lines].Editor, TPropEditor::Strings);
+  ASSERT_TRUE(inspector.SetLines(lines, {"first", "second \"quoted\""}));
+  EXPECT_EQ(inspector.Lines(lines), (std::vector<std::string>{"first", "second \"quoted\""}));
+
+  Designer->Surface().Place(*Designer->Palette().FindItem("TImage")->Class, {8, 120});
+  const int picture = inspector.FindRow("Picture");
+  ASSERT_GE(picture, 0);
+  EXPECT_EQ(inspector.Rows()[picture].Editor, TPropEditor::Picture);
+  EXPECT_EQ(inspector.Rows()[picture].Value, "(None)");
+  TBitmap tile;
+  tile.SetSize(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) tile.ScanLine(y)[x] = 0xFF00FF00u;
+  SaveToPNGFile(tile, File("tile.png"));
+  ASSERT_TRUE(inspector.LoadPicture(picture, File("tile.png")));
+  EXPECT_NE(inspector.Rows()[picture].Value, "(None)");
+  // A file that is no picture is reported and changes nothing.
+  std::ofstream(File("tile.txt")) << "no picture";
+  EXPECT_FALSE(inspector.LoadPicture(picture, File("tile.txt")));
+  ASSERT_EQ(Dialogs.size(), 1u);
+  EXPECT_EQ(Dialogs[0].Type, mtError);
+  // The memo's lines and the image's picture survive a save and an open.
+  Designer->Document().SaveAs(File("both.form"));
+  Designer->Document().Open(File("both.form"));
+  EXPECT_EQ(Designer->Document().Text(), Read(File("both.form")));
+  EXPECT_NE(Read(File("both.form")).find("\"second \\\"quoted\\\"\""), std::string::npos)
+      << Read(File("both.form"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "InspectorGrid.h"
 #include "PaletteBar.h"
 #include "PathPrompt.h"
+#include "StringsDialog.h"
 #include "ConfigFolder.h"
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
@@ -52,6 +53,7 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
   const int top = FPalette->Top() + FPalette->Height() + 6;
   FInspector->SetBounds(4, top, kWidth - 8, ClientHeight() - top - 4);
   FInspector->OnAskFile = [](const std::string& caption) { return PromptForPath(caption, ""); };
+  FInspector->OnEditStrings = &EditStrings;
 
   FMarks = new TSelectionMarks(FDesigner->Surface());
   FDesigner->OnChanged = [this] { Changed(); };

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ObjectInspector.h"
-#include "controls/Memo.h"
+#include "controls/Edit.h"
 #include "graphics/Brush.h"
 #include "graphics/Canvas.h"
 #include "graphics/Pen.h"
@@ -24,7 +24,7 @@ bool TInspectorGrid::Editing() const { return FEditor && FEditor->Visible(); }
 
 void TInspectorGrid::BeginEdit(int row) {
   if (!FEditor) {
-    FEditor = new TMemo(this);
+    FEditor = new TEdit(this);
     FEditor->SetParent(this);
   }
   FEditRow = row;
@@ -144,8 +144,12 @@ void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int3
       Invalidate();
       return;
     }
-    case TPropEditor::Strings:
+    case TPropEditor::Strings: {
+      std::vector<std::string> lines = FInspector.Lines(row);
+      if (OnEditStrings && OnEditStrings(r.Name, lines)) FInspector.SetLines(row, lines);
+      Invalidate();
       return;
+    }
     default:
       BeginEdit(row);
   }

@@ -6,13 +6,14 @@
 
 #include "ui/CustomControl.h"
 
-class TMemo;
+class TEdit;
 class TObjectInspector;
 
 // The object inspector as the main window shows it: a row a property, its name on the left and
 // its value on the right. A click on a value edits it with the editor its type needs: a line
 // typed in place (Return sets it, Escape leaves it), a list of choices for a drop-down property or
-// an element of a set, opening or closing a nested object, a file for a picture.
+// an element of a set, opening or closing a nested object, a file for a picture, a
+// dialog for a string list.
 class TInspectorGrid : public TCustomControl {
  public:
   static constexpr int kRowHeight = 18;
@@ -29,6 +30,8 @@ class TInspectorGrid : public TCustomControl {
 
   // Asks for a file (a picture's), with a caption; empty when cancelled.
   std::function<std::string(const std::string& caption)> OnAskFile;
+  // Edits a string list's lines; false when cancelled.
+  std::function<bool(const std::string& caption, std::vector<std::string>& lines)> OnEditStrings;
 
  protected:
   void Paint() override;
@@ -40,7 +43,7 @@ class TInspectorGrid : public TCustomControl {
   TRect DropRect(int row) const;
 
   TObjectInspector& FInspector;
-  TMemo* FEditor = nullptr;
+  TEdit* FEditor = nullptr;
   int FEditRow = -1;
   int FSelected = -1;
   int FDropRow = -1;  // the row whose drop-down list is open

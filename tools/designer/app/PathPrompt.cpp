@@ -1,7 +1,7 @@
 #include "PathPrompt.h"
 
 #include "controls/Button.h"
-#include "controls/Memo.h"
+#include "controls/Edit.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -11,7 +11,7 @@ std::string PromptForPath(const std::string& caption, const std::string& proposa
   box.SetPosition(poScreenCenter);
   box.SetClientWidth(480);
   box.SetClientHeight(76);
-  auto* line = new TMemo(&box);
+  auto* line = new TEdit(&box);
   line->SetParent(&box);
   line->SetBounds(8, 8, 464, 24);
   line->SetText(proposal);
@@ -30,9 +30,5 @@ std::string PromptForPath(const std::string& caption, const std::string& proposa
   cancel->SetCancel(true);
   box.SetActiveControl(line);
   if (box.ShowModal() != mrOk) return {};
-  std::string path = line->Text();
-  // The line is a memo, where Return breaks the line: a line break is no part of a path.
-  std::erase(path, '\n');
-  std::erase(path, '\r');
-  return path;
+  return line->Text();
 }

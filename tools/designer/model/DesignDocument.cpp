@@ -21,12 +21,12 @@ void TDesignDocument::New() {
 }
 
 void TDesignDocument::Open(const std::string& path) {
-  std::unique_ptr<TDesignedForm> form = ReadDesignedForm(ReadFileText(path));
-  SetForm(std::move(form));
+  std::string text = ReadFileText(path);
+  SetForm(ReadDesignedForm(text));
   FPath = path;
   // What the file holds, not what writing the form gives, counts as saved: a file that another
   // writer laid out differently shows as modified rather than being silently rewritten.
-  FSavedText = ReadFileText(path);
+  FSavedText = std::move(text);
   FUndo.clear();
   FRedo.clear();
 }
@@ -56,17 +56,19 @@ void TDesignDocument::BeginChange() {
   if (FChangeDepth++ == 0) FPending = Text();
 }
 
-void TDesignDocument::EndChange() {
-  if (FChangeDepth == 0 || --FChangeDepth > 0) return;
-  if (Text() != FPending) {
+bool TDesignDocument::EndChange() {
+  if (FChangeDepth == 0 || --FChangeDepth > 0) return false;
+  const bool changed = Text() != FPending;
+  if (changed) {
     FUndo.push_back(std::move(FPending));
     FRedo.clear();
   }
   FPending.clear();
   if (OnChanged) OnChanged();
+  return changed;
 }
 
-void TDesignDocument::Change(const std::function<void()>& action) {
+bool TDesignDocument::Change(const std::function<void()>& action) {
   BeginChange();
   try {
     action();
@@ -74,7 +76,7 @@ void TDesignDocument::Change(const std::function<void()>& action) {
     EndChange();
     throw;
   }
-  EndChange();
+  return EndChange();
 }
 
 void TDesignDocument::ReplaceText(const std::string& text) {

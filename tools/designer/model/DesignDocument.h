@@ -37,10 +37,11 @@ class TDesignDocument {
   std::string Title() const;
 
   // Marks the start and end of one change (a drag of the mouse, a property set). The change
-  // counts for undo only when the form differs at its end, so a rejected value adds nothing.
+  // counts for undo only when the form differs at its end, so a rejected value adds nothing;
+  // the outermost end says whether it did.
   void BeginChange();
-  void EndChange();
-  void Change(const std::function<void()>& action);
+  bool EndChange();
+  bool Change(const std::function<void()>& action);
   // Replaces the whole form with a changed file text, as one change (a paste).
   void ReplaceText(const std::string& text);
   bool CanUndo() const { return !FUndo.empty(); }

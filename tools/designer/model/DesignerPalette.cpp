@@ -63,20 +63,14 @@ int TDesignerPalette::Receive(const std::function<void()>& registration,
     throw;
   }
   SetRegistrationHandler(std::move(previous));
-  const std::size_t before = [this] {
-    std::size_t n = 0;
-    for (const TPage& p : FPages) n += p.Items.size();
-    return n;
-  }();
-  for (const auto& [page, cls] : received) Add(page, *cls, icons);
-  std::size_t after = 0;
-  for (const TPage& p : FPages) after += p.Items.size();
-  return static_cast<int>(after - before);
+  int added = 0;
+  for (const auto& [page, cls] : received) added += Add(page, *cls, icons) ? 1 : 0;
+  return added;
 }
 
-void TDesignerPalette::Add(const std::string& page, const TClassInfo& cls,
+bool TDesignerPalette::Add(const std::string& page, const TClassInfo& cls,
                            const TIconSource& icons) {
-  if (FindItem(cls.Name())) return;
+  if (FindItem(cls.Name())) return false;
   TPage* target = nullptr;
   for (TPage& p : FPages)
     if (SameText(p.Name, page)) target = &p;
@@ -89,6 +83,7 @@ void TDesignerPalette::Add(const std::string& page, const TClassInfo& cls,
   } else {
     target->Items.push_back({&cls, DefaultPaletteIcon(cls), false});
   }
+  return true;
 }
 
 std::shared_ptr<const TBitmap> DefaultPaletteIcon(const TClassInfo& cls) {

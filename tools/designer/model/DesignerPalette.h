@@ -47,7 +47,8 @@ class TDesignerPalette {
   int Receive(const std::function<void()>& registration, const TIconSource& icons = {});
 
  private:
-  void Add(const std::string& page, const TClassInfo& cls, const TIconSource& icons);
+  // Whether the class was added; one already on the palette is not.
+  bool Add(const std::string& page, const TClassInfo& cls, const TIconSource& icons);
 
   std::vector<TPage> FPages;
 };

@@ -156,10 +156,10 @@ std::vector<std::string> TObjectInspector::Choices(int row) const {
 
 bool TObjectInspector::Apply(const std::string& path, const std::string& valueText) {
   TComponent& target = Target();
-  const std::string before = FDocument.Text();
+  bool changed = false;
   try {
     const TFormProperty prop = ParseFormProperty(path + " = " + valueText);
-    FDocument.Change([&] { ReadProperty(FDocument.Form(), target, prop); });
+    changed = FDocument.Change([&] { ReadProperty(FDocument.Form(), target, prop); });
   } catch (const Exception& e) {
     ShowError(e.Message());
   }
@@ -167,8 +167,7 @@ bool TObjectInspector::Apply(const std::string& path, const std::string& valueTe
   if (auto* control = dynamic_cast<TControl*>(&target); control && SameText(path, "Name"))
     FSurface.Select(control);
   Refresh();
-  if (OnChanged) OnChanged();
-  return FDocument.Text() != before;
+  return changed;
 }
 
 bool TObjectInspector::SetValue(int row, const std::string& text) {
@@ -198,10 +197,10 @@ bool TObjectInspector::SetValue(int row, const std::string& text) {
     }
     case TTypeKind::tkMethod: {
       if (text.empty()) {
-        const std::string before = FDocument.Text();
-        FDocument.Change([&] { at.Prop->SetMethod(at.Owner, TNotifyEvent()); });
+        const bool changed =
+            FDocument.Change([&] { at.Prop->SetMethod(at.Owner, TNotifyEvent()); });
         Refresh();
-        return FDocument.Text() != before;
+        return changed;
       }
       if (!IsValidIdent(text)) {
         ShowError("'" + text + "' is not a valid handler name");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,8 +65,6 @@ class TObjectInspector {
   bool SetLines(int row, const std::vector<std::string>& lines);
   // Loads a picture row from a PNG or BMP file; a file that does not load is reported.
   bool LoadPicture(int row, const std::string& path);
-
-  std::function<void()> OnChanged;
 
  private:
   struct TResolved {
