@@ -12,6 +12,7 @@
 
 #include "Designer.h"
 #include "backend/Backend.h"
+#include "backend/headless/HeadlessBackend.h"
 #include "controls/Dialogs.h"
 
 // A designer on the headless backend with a folder of its own for the remembered packages and
@@ -19,7 +20,9 @@
 class DesignerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentBackend(CreateHeadlessBackend());
+    auto backend = std::make_unique<THeadlessBackend>();
+    Backend = backend.get();
+    SetCurrentBackend(std::move(backend));
     char pattern[] = "/tmp/formdesigner-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Folder = pattern;
@@ -71,6 +74,7 @@ class DesignerTest : public ::testing::Test {
     TMsgDlgType Type;
     std::string Text;
   };
+  THeadlessBackend* Backend = nullptr;
   std::string Folder;
   std::vector<TShown> Dialogs;
   int Answer = mrOk;
