@@ -45,13 +45,13 @@ sleep 0.5
 click "$main" 300 20                   # Install...
 window "Install package" >/dev/null || fail "no install prompt"
 answer "$package"
-click "$main" 102 81                   # the Samples tab
-click "$main" 55 108                   # its second icon, the colour gauge
+click "$main" 102 110                  # the Samples tab
+click "$main" 55 137                  # its second icon, the colour gauge
 xdotool windowactivate --sync "$form" 2>/dev/null; sleep 0.3
 xdotool mousemove --window "$form" 24 24; sleep 0.2; xdotool mousedown 1; sleep 0.1
 xdotool mousemove --window "$form" 200 50; sleep 0.1
 xdotool mousemove --window "$form" 424 72; sleep 0.1; xdotool mouseup 1; sleep 0.5
-row() { echo $((132 + $1 * 18 + 9)); }
+row() { echo $((161 + $1 * 18 + 9)); }
 # A press that activates a window does not reach it, so the main window is activated first.
 xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
 click "$main" 200 "$(row 4)"           # Width

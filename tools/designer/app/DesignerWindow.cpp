@@ -1,14 +1,17 @@
 #include "DesignerWindow.h"
 
+#include <algorithm>
+
+#include "ConfigFolder.h"
 #include "Designer.h"
 #include "InspectorGrid.h"
 #include "PaletteBar.h"
 #include "PathPrompt.h"
 #include "StringsDialog.h"
-#include "ConfigFolder.h"
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
 #include "core/Exceptions.h"
+#include "ui/WinControl.h"
 #include "ui/Application.h"
 
 namespace {
@@ -41,10 +44,15 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
   AddCommand("Copy", 8 + 3 * kCommandWidth, row2, &TDesignerWindow::Copy);
   AddCommand("Paste", 8 + 4 * kCommandWidth, row2, &TDesignerWindow::Paste);
   AddCommand("Delete", 8 + 5 * kCommandWidth, row2, &TDesignerWindow::Delete);
+  const int row3 = row2 + kCommandHeight + 4;
+  AddCommand("Earlier", 8, row3, &TDesignerWindow::CreateEarlier);
+  AddCommand("Later", 8 + kCommandWidth, row3, &TDesignerWindow::CreateLater);
+  AddCommand("Tab -", 8 + 2 * kCommandWidth, row3, &TDesignerWindow::TabEarlier);
+  AddCommand("Tab +", 8 + 3 * kCommandWidth, row3, &TDesignerWindow::TabLater);
 
   FPalette = new TPaletteBar(this, FDesigner->Palette());
   FPalette->SetParent(this);
-  FPalette->SetBounds(4, row2 + kCommandHeight + 8, kWidth - 8,
+  FPalette->SetBounds(4, row3 + kCommandHeight + 8, kWidth - 8,
                       TPaletteBar::kTabHeight + TPaletteBar::kCell + 6);
   FPalette->OnPick = [this](const TClassInfo* cls) { FDesigner->Surface().SetPlacing(cls); };
 
@@ -219,3 +227,23 @@ void TDesignerWindow::Cut() { FDesigner->Surface().Cut(); }
 void TDesignerWindow::Copy() { FDesigner->Surface().Copy(); }
 void TDesignerWindow::Paste() { FDesigner->Surface().Paste(); }
 void TDesignerWindow::Delete() { FDesigner->Surface().DeleteSelection(); }
+
+void TDesignerWindow::MoveInOrder(bool tabOrder, int step) {
+  const std::vector<TControl*> selected = FDesigner->Surface().Selection();
+  if (selected.size() != 1) return;
+  TControl& control = *selected[0];
+  TDesignedForm& form = FDesigner->Document().Form();
+  if (tabOrder) {
+    if (auto* win = dynamic_cast<TWinControl*>(&control))
+      FDesigner->Surface().SetTabOrder(control, std::max(0, win->TabOrder() + step));
+    return;
+  }
+  int index = 0;
+  while (index < form.ComponentCount() && form.Components(index) != &control) ++index;
+  FDesigner->Surface().SetCreationOrder(control, std::max(0, index + step));
+}
+
+void TDesignerWindow::CreateEarlier() { MoveInOrder(false, -1); }
+void TDesignerWindow::CreateLater() { MoveInOrder(false, 1); }
+void TDesignerWindow::TabEarlier() { MoveInOrder(true, -1); }
+void TDesignerWindow::TabLater() { MoveInOrder(true, 1); }

@@ -12,9 +12,9 @@ class TInspectorGrid;
 class TPaletteBar;
 
 // The designer's main window: the commands (New, Open, Save, Save As, Install package, Undo,
-// Redo, Cut, Copy, Paste, Delete, each with its shortcut), the palette and the inspector. The
-// form being designed is a window of its own beside it, its components live, whose mouse and
-// keyboard input the design surface takes.
+// Redo, Cut, Copy, Paste, Delete, each with its shortcut; creation and tab order), the palette
+// and the inspector. The form being designed is a window of its own beside it, its components
+// live, whose mouse and keyboard input the design surface takes.
 class TDesignerWindow : public TForm {
  public:
   explicit TDesignerWindow(TComponent* owner);
@@ -44,6 +44,13 @@ class TDesignerWindow : public TForm {
   void Copy();
   void Paste();
   void Delete();
+  // The selected control one place earlier or later among the form's components (the order
+  // they are made and written in), or in its parent's tab order.
+  void MoveInOrder(bool tabOrder, int step);
+  void CreateEarlier();
+  void CreateLater();
+  void TabEarlier();
+  void TabLater();
 
   std::unique_ptr<TFormDesigner> FDesigner;
   TSelectionMarks* FMarks = nullptr;
