@@ -26,11 +26,11 @@ class DesignerTest : public ::testing::Test {
     char pattern[] = "/tmp/formdesigner-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Folder = pattern;
-    PreviousHandler = SetDialogHandler([this](const std::string& text, TMsgDlgType type,
-                                              TMsgDlgButtons) {
-      Dialogs.push_back({type, text});
-      return Answer;
-    });
+    PreviousHandler =
+        SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons) {
+          Dialogs.push_back({type, text});
+          return Answer;
+        });
     Designer = std::make_unique<TFormDesigner>(ListFile());
   }
   void TearDown() override {
@@ -64,7 +64,8 @@ class DesignerTest : public ::testing::Test {
   std::string Row(const std::string& path) {
     const int row = Designer->Inspector().FindRow(path);
     EXPECT_GE(row, 0) << path;
-    return row < 0 ? std::string() : Designer->Inspector().Rows()[static_cast<std::size_t>(row)].Value;
+    return row < 0 ? std::string()
+                   : Designer->Inspector().Rows()[static_cast<std::size_t>(row)].Value;
   }
   bool Set(const std::string& path, const std::string& value) {
     return Designer->Inspector().SetValue(Designer->Inspector().FindRow(path), value);

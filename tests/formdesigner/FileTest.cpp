@@ -13,7 +13,8 @@ std::string FormToolWrite(const std::string& path) {
   const std::string command = std::string(FORMTOOL) + " write '" + path + "' 2>/dev/null";
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0) << command;
   }
   return out;

@@ -99,7 +99,8 @@ TEST_F(DesignerTest, EventsAreBoundByHandlerName) {
   EXPECT_NE(text.find("OnClick = Button1Click"), std::string::npos) << text;
   // The binding survives a reload, as it survives a save and an open.
   Designer->Document().ReplaceText(text);
-  Designer->Surface().Select(static_cast<TControl*>(Designer->Document().Form().FindComponent("Button1")));
+  Designer->Surface().Select(
+      static_cast<TControl*>(Designer->Document().Form().FindComponent("Button1")));
   EXPECT_EQ(Row("OnClick"), "Button1Click");
   ASSERT_TRUE(Set("OnClick", ""));
   EXPECT_EQ(Row("OnClick"), "");

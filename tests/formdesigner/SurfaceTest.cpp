@@ -168,8 +168,10 @@ TEST_F(DesignerTest, CreationOrderIsTheOrderTheFileWritesAndTabOrderIsEditable) 
   EXPECT_LT(text.find("UserColorGauge2"), text.find("UserColorGauge1"));
   // The tab order is the order the controls come in the file, so it stays after a reload.
   auto tabOrder = [&] {
-    auto* first = static_cast<TWinControl*>(Designer->Document().Form().FindComponent("UserColorGauge1"));
-    auto* second = static_cast<TWinControl*>(Designer->Document().Form().FindComponent("UserColorGauge2"));
+    auto* first =
+        static_cast<TWinControl*>(Designer->Document().Form().FindComponent("UserColorGauge1"));
+    auto* second =
+        static_cast<TWinControl*>(Designer->Document().Form().FindComponent("UserColorGauge2"));
     return std::pair<int, int>(first->TabOrder(), second->TabOrder());
   };
   surface.SetCreationOrder(*b, 1);

@@ -11,8 +11,8 @@
 #include "controls/Button.h"
 #include "controls/Dialogs.h"
 #include "core/Exceptions.h"
-#include "ui/WinControl.h"
 #include "ui/Application.h"
+#include "ui/WinControl.h"
 
 namespace {
 
@@ -118,7 +118,9 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     }
     return false;  // the line keeps its own editing keys, the clipboard's among them
   }
-  if (e.Kind == TBackendEventKind::KeyDown && Shortcut(e)) return true;
+  // The shortcuts are the designer's two windows' own: a dialog keeps its keys.
+  const bool ours = e.Window == WindowId() || e.Window == form.WindowId();
+  if (ours && e.Kind == TBackendEventKind::KeyDown && Shortcut(e)) return true;
   if (e.Window != form.WindowId()) return false;
   TDesignSurface& surface = FDesigner->Surface();
   const TPoint o = form.ClientOffset();
@@ -157,15 +159,32 @@ bool TDesignerWindow::Shortcut(const TBackendEvent& e) {
   const bool ctrl = e.Shift & kCtrl, shift = e.Shift & kShift;
   if (!ctrl) return false;
   switch (e.Key) {
-    case 'N': NewForm(); return true;
-    case 'O': OpenForm(); return true;
-    case 'S': shift ? SaveFormAs() : SaveForm(); return true;
-    case 'Z': shift ? Redo() : Undo(); return true;
-    case 'Y': Redo(); return true;
-    case 'X': Cut(); return true;
-    case 'C': Copy(); return true;
-    case 'V': Paste(); return true;
-    default: return false;
+    case 'N':
+      NewForm();
+      return true;
+    case 'O':
+      OpenForm();
+      return true;
+    case 'S':
+      shift ? SaveFormAs() : SaveForm();
+      return true;
+    case 'Z':
+      shift ? Redo() : Undo();
+      return true;
+    case 'Y':
+      Redo();
+      return true;
+    case 'X':
+      Cut();
+      return true;
+    case 'C':
+      Copy();
+      return true;
+    case 'V':
+      Paste();
+      return true;
+    default:
+      return false;
   }
 }
 

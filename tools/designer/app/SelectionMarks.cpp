@@ -41,8 +41,8 @@ void TSelectionMarks::Update(TForm& form) {
   const std::vector<TControl*> selected = FSurface.Selection();
   if (selected.size() == 1) {
     for (int h = TDesignSurface::hTopLeft; h <= TDesignSurface::hLeft; ++h)
-      Mark(form, used, TDesignSurface::HandleRect(*selected[0], static_cast<TDesignSurface::THandle>(h)),
-           true);
+      Mark(form, used,
+           TDesignSurface::HandleRect(*selected[0], static_cast<TDesignSurface::THandle>(h)), true);
   } else {
     for (TControl* c : selected)
       for (auto h : {TDesignSurface::hTopLeft, TDesignSurface::hTopRight,

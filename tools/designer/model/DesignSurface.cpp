@@ -89,8 +89,7 @@ TControl* TDesignSurface::Place(const TClassInfo& cls, TPoint p, const TRect* ar
       placed->SetBounds(Snap(area->Left), Snap(area->Top), Snap(area->Right) - Snap(area->Left),
                         Snap(area->Bottom) - Snap(area->Top));
     else
-      placed->SetBounds(Snap(p.X), Snap(p.Y),
-                        placed->Width() > 0 ? placed->Width() : kPlaceWidth,
+      placed->SetBounds(Snap(p.X), Snap(p.Y), placed->Width() > 0 ? placed->Width() : kPlaceWidth,
                         placed->Height() > 0 ? placed->Height() : kPlaceHeight);
   });
   if (placed) Select(placed);
@@ -158,16 +157,20 @@ void TDesignSurface::MouseMove(TPoint p, std::uint32_t shift) {
   if (FDrag == dMove && selected.size() == FOrigin.size()) {
     for (std::size_t i = 0; i < selected.size(); ++i) {
       const TRect& o = FOrigin[i];
-      selected[i]->SetBounds(Snap(o.Left + p.X - FStart.X), Snap(o.Top + p.Y - FStart.Y),
-                             o.Width(), o.Height());
+      selected[i]->SetBounds(Snap(o.Left + p.X - FStart.X), Snap(o.Top + p.Y - FStart.Y), o.Width(),
+                             o.Height());
     }
   } else if (FDrag == dResize && selected.size() == 1 && FOrigin.size() == 1) {
     TRect r = FOrigin[0];
     const int x = Snap(p.X), y = Snap(p.Y);
-    if (FHandle == hTopLeft || FHandle == hLeft || FHandle == hBottomLeft) r.Left = std::min(x, r.Right - 1);
-    if (FHandle == hTopRight || FHandle == hRight || FHandle == hBottomRight) r.Right = std::max(x, r.Left + 1);
-    if (FHandle == hTopLeft || FHandle == hTop || FHandle == hTopRight) r.Top = std::min(y, r.Bottom - 1);
-    if (FHandle == hBottomLeft || FHandle == hBottom || FHandle == hBottomRight) r.Bottom = std::max(y, r.Top + 1);
+    if (FHandle == hTopLeft || FHandle == hLeft || FHandle == hBottomLeft)
+      r.Left = std::min(x, r.Right - 1);
+    if (FHandle == hTopRight || FHandle == hRight || FHandle == hBottomRight)
+      r.Right = std::max(x, r.Left + 1);
+    if (FHandle == hTopLeft || FHandle == hTop || FHandle == hTopRight)
+      r.Top = std::min(y, r.Bottom - 1);
+    if (FHandle == hBottomLeft || FHandle == hBottom || FHandle == hBottomRight)
+      r.Bottom = std::max(y, r.Top + 1);
     selected[0]->SetBoundsRect(r);
   }
 }
@@ -210,10 +213,18 @@ bool TDesignSurface::KeyDown(std::uint16_t key, std::uint32_t shift) {
   const bool withShift = shift & (1u << ssShift), withCtrl = shift & (1u << ssCtrl);
   int dx = 0, dy = 0;
   switch (key) {
-    case vk::Left: dx = -1; break;
-    case vk::Right: dx = 1; break;
-    case vk::Up: dy = -1; break;
-    case vk::Down: dy = 1; break;
+    case vk::Left:
+      dx = -1;
+      break;
+    case vk::Right:
+      dx = 1;
+      break;
+    case vk::Up:
+      dy = -1;
+      break;
+    case vk::Down:
+      dy = 1;
+      break;
     case vk::Delete:
       DeleteSelection();
       return true;
@@ -293,9 +304,8 @@ void TDesignSurface::SetTabOrder(TControl& control, int order) {
     for (int i = 0; i < parent->ControlCount(); ++i)
       if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i)); w && w->Owner() == &form)
         tabOrder.push_back(w);
-    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](TWinControl* x, TWinControl* y) {
-      return x->TabOrder() < y->TabOrder();
-    });
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](TWinControl* x, TWinControl* y) { return x->TabOrder() < y->TabOrder(); });
     std::vector<TComponent*> order;
     std::size_t next = 0;
     for (int i = 0; i < form.ComponentCount(); ++i) {

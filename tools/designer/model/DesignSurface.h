@@ -23,8 +23,17 @@ class TDesignSurface {
   // The size a control placed by a click gets when its class gives it none (the gauge).
   static constexpr int kPlaceWidth = 120, kPlaceHeight = 32;
   // The eight sizing handles of a single selection, clockwise from the top left.
-  enum THandle { hNone = -1, hTopLeft, hTop, hTopRight, hRight, hBottomRight, hBottom,
-                 hBottomLeft, hLeft };
+  enum THandle {
+    hNone = -1,
+    hTopLeft,
+    hTop,
+    hTopRight,
+    hRight,
+    hBottomRight,
+    hBottom,
+    hBottomLeft,
+    hLeft
+  };
 
   explicit TDesignSurface(TDesignDocument& document);
 

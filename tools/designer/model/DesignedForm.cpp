@@ -46,8 +46,7 @@ void CollectHandlers(const TFormObject& block, const TClassInfo& cls,
 
 }  // namespace
 
-TDesignedForm::TDesignedForm(const std::string& className,
-                             const std::vector<std::string>& handlers)
+TDesignedForm::TDesignedForm(const std::string& className, const std::vector<std::string>& handlers)
     : TForm(nullptr), FHandlers(handlers), FClass(StandInClass(className, handlers)) {
   SetDesigning(true);
 }

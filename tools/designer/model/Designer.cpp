@@ -22,10 +22,10 @@ void TFormDesigner::Changed() {
 
 bool TFormDesigner::CloseQuery(const std::function<std::string()>& saveAs) {
   if (!FDocument.Modified()) return true;
-  const int answer = MessageDlg("Save the changes to " +
-                                    (FDocument.HasPath() ? FDocument.Path() : std::string("Untitled")) +
-                                    "?",
-                                mtConfirmation, {mbYes, mbNo, mbCancel}, 0);
+  const int answer =
+      MessageDlg("Save the changes to " +
+                     (FDocument.HasPath() ? FDocument.Path() : std::string("Untitled")) + "?",
+                 mtConfirmation, {mbYes, mbNo, mbCancel}, 0);
   if (answer == mrNo) return true;
   if (answer != mrYes) return false;
   try {

@@ -13,8 +13,8 @@ namespace {
 
 // The layer's own controls, by the names the controls library registers; a control that this
 // build does not have is left out.
-constexpr const char* kStandardClasses[] = {"TLabel",    "TEdit",     "TMemo",    "TButton",
-                                            "TCheckBox", "TListBox",  "TComboBox", "TPanel",
+constexpr const char* kStandardClasses[] = {"TLabel",    "TEdit",     "TMemo",      "TButton",
+                                            "TCheckBox", "TListBox",  "TComboBox",  "TPanel",
                                             "TImage",    "TTrackBar", "TTabControl"};
 constexpr const char* kSampleClasses[] = {"TCGauge"};
 
@@ -49,8 +49,7 @@ const TDesignerPalette::TItem* TDesignerPalette::FindItem(std::string_view class
   return nullptr;
 }
 
-int TDesignerPalette::Receive(const std::function<void()>& registration,
-                              const TIconSource& icons) {
+int TDesignerPalette::Receive(const std::function<void()>& registration, const TIconSource& icons) {
   std::vector<std::pair<std::string, const TClassInfo*>> received;
   TRegistrationHandler previous = SetRegistrationHandler(
       [&received](const std::string& page, const std::vector<const TClassInfo*>& classes) {
@@ -90,7 +89,8 @@ std::shared_ptr<const TBitmap> DefaultPaletteIcon(const TClassInfo& cls) {
   // The tile's colour comes from the class name, so that neighbouring icons differ and the
   // same class looks the same every time.
   std::uint32_t hash = 2166136261u;
-  for (const char* p = cls.Name(); *p; ++p) hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
+  for (const char* p = cls.Name(); *p; ++p)
+    hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
   const std::uint32_t fill = 0xFF000000u | (0x60 + (hash & 0x7F)) << 16 |
                              (0x60 + ((hash >> 8) & 0x7F)) << 8 | (0x60 + ((hash >> 16) & 0x7F));
   const bool windowed = cls.InheritsFrom(TWinControl::ClassInfo());

@@ -73,8 +73,7 @@ std::string ColorText(const std::string& text) {
     if (digit < 0 || i > 8) return text;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
-  if (text[0] == '#')
-    value = (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
+  if (text[0] == '#') value = (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
   return std::to_string(value);
 }
 
@@ -100,7 +99,8 @@ void TObjectInspector::Refresh() {
 
 void TObjectInspector::AddRows(TPersistent& object, const std::string& prefix, int depth) {
   for (const TPropInfo* p : object.ClassType().Properties()) {
-    TPersistent* value = p->Kind() == TTypeKind::tkClass && p->GetObj ? p->GetObj(&object) : nullptr;
+    TPersistent* value =
+        p->Kind() == TTypeKind::tkClass && p->GetObj ? p->GetObj(&object) : nullptr;
     TInspectorRow row{p->Name, prefix + p->Name, ValueText(*p, object), EditorOf(*p, value), depth};
     row.Expanded = std::find(FExpanded.begin(), FExpanded.end(), row.Path) != FExpanded.end();
     const std::string path = row.Path;
@@ -113,9 +113,8 @@ void TObjectInspector::AddRows(TPersistent& object, const std::string& prefix, i
     } else if (editor == TPropEditor::Set && p->Type->ElemType) {
       const std::int64_t bits = p->GetOrd(&object);
       for (const TIdent& e : p->Type->ElemType->Idents)
-        FRows.push_back({e.Name, path + "." + e.Name,
-                         (bits >> e.Value) & 1 ? "True" : "False", TPropEditor::SetElement,
-                         depth + 1});
+        FRows.push_back({e.Name, path + "." + e.Name, (bits >> e.Value) & 1 ? "True" : "False",
+                         TPropEditor::SetElement, depth + 1});
     }
   }
 }

@@ -38,8 +38,8 @@ std::vector<std::string> ExportedFunctions(const std::string& path) {
     if (symbols.sh_offset + symbols.sh_size > image.size() ||
         strings.sh_offset + strings.sh_size > image.size())
       continue;
-    for (std::size_t at = symbols.sh_offset; at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size;
-         at += sizeof(Elf64_Sym)) {
+    for (std::size_t at = symbols.sh_offset;
+         at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size; at += sizeof(Elf64_Sym)) {
       Elf64_Sym sym;
       std::memcpy(&sym, image.data() + at, sizeof sym);
       if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || ELF64_ST_BIND(sym.st_info) != STB_GLOBAL ||
