@@ -160,7 +160,7 @@ TEST_F(DesignerTest, CutCopyAndPasteGoThroughTheClipboardAsFormText) {
 }
 
 TEST_F(DesignerTest, CreationOrderIsTheOrderTheFileWritesAndTabOrderIsEditable) {
-  TControl* a = PlaceGauge({0, 0});
+  ASSERT_NE(PlaceGauge({0, 0}), nullptr);
   TControl* b = PlaceGauge({0, 120});
   TDesignSurface& surface = Designer->Surface();
   surface.SetCreationOrder(*b, 0);
