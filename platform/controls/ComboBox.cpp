@@ -116,7 +116,6 @@ void TComboBox::DropDown() {
     FDropForm->SetPopup(true);
     FList = new TListBox(FDropForm.get());
     FList->SetParent(FDropForm.get());
-    FList->SetTabStop(false);
     FList->OnPick = TNotifyEvent([this](TObject*) {
       const std::int32_t picked = FList->ItemIndex();
       CloseUp(true);

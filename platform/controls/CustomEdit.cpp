@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "backend/Backend.h"
+#include "controls/EditCommandKeys.h"
 #include "core/TextBoundaries.h"
 #include "core/Utf8.h"
 #include "graphics/Canvas.h"
@@ -320,26 +321,13 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
       MoveCaret(FText.End().Offset, extend);
       break;
     case vk::Delete:
-      if (extend)
-        CutToClipboard();
-      else if (!FReadOnly && FText.DeleteForward())
-        CaretChanged();
-      break;
-    case vk::Insert:
-      if (ctrl) CopyToClipboard();
-      if (extend) PasteFromClipboard();
-      break;
-    default:
-      if (!ctrl) return;
-      switch (key) {
-        case 'A': SelectAll(); break;
-        case 'C': CopyToClipboard(); break;
-        case 'X': CutToClipboard(); break;
-        case 'V': PasteFromClipboard(); break;
-        case 'Z': extend ? Redo() : Undo(); break;
-        case 'Y': Redo(); break;
-        default: return;
+      if (!extend) {
+        if (!FReadOnly && FText.DeleteForward()) CaretChanged();
+        break;
       }
+      [[fallthrough]];  // Shift+Delete cuts
+    default:
+      if (!RunEditCommandKey(*this, key, shift)) return;
   }
   key = 0;
 }

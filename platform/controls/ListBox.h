@@ -46,7 +46,8 @@ class TListBox : public TCustomControl {
   std::int32_t ItemHeight() const;
   // The rows that fit whole, at least one.
   std::int32_t VisibleRows() const;
-  // The row at a client point (any x inside the rows), or -1 below the last one.
+  // The row at a client point (by its y alone): -1 below the last row, and above the rows the
+  // one before the first shown, where a drag upwards goes next.
   std::int32_t ItemAtPos(TPoint p) const;
   // A row's rectangle in client coordinates.
   TRect ItemRect(std::int32_t index) const;

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "CheckBox.h"
+#include "ColorDialog.h"
 #include "ComboBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
@@ -9,6 +10,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "Memo.h"
+#include "PageControl.h"
 #include "Panel.h"
 #include "TrackBar.h"
 #include "core/ClassRegistry.h"
@@ -24,5 +26,8 @@ void InstallStandardControls() {
   RegisterClass(TPanel::ClassInfo());
   RegisterClass(TListBox::ClassInfo());
   RegisterClass(TComboBox::ClassInfo());
+  RegisterClass(TPageControl::ClassInfo());
+  RegisterClass(TTabSheet::ClassInfo());
+  RegisterClass(TColorDialog::ClassInfo());
   InstallStandardDialogs();
 }

@@ -77,6 +77,8 @@ TEST_F(ComboBoxTest, KeysPickItemsAndTheDroppedListFollowsThem) {
 
 TEST_F(ComboBoxTest, TheDropDownIsAPopUpBelowTheFieldAndAClickOnAnItemTakesIt) {
   TComboBox* combo = MakeCombo(csDropDownList);
+  combo->SetItemIndex(0);
+  Changes = 0;
   // A click on the field of a list-only box drops the list down.
   ClickAt(*Backend, combo->ClientToForm({20, 10}));
   ASSERT_TRUE(combo->DroppedDown());
@@ -90,6 +92,9 @@ TEST_F(ComboBoxTest, TheDropDownIsAPopUpBelowTheFieldAndAClickOnAnItemTakesIt) {
   EXPECT_EQ(screen.Width(), combo->Width());
   EXPECT_EQ(combo->DropDownList()->Items()->Count(), 5);
   EXPECT_FALSE(combo->DropDownList()->ScrollBarShown()) << "five rows fit in eight";
+  // The pop-up's list is its focused control: the selected row shows in the highlight.
+  const TRect first = combo->DropDownList()->ItemRect(0);
+  EXPECT_EQ(Pixel(drop, first.Right - 4, first.Top + 3), Px(clHighlight));
   // The pointer's events go to the pop-up: a click on the fourth row takes it and closes.
   TListBox* list = combo->DropDownList();
   const TRect row = list->ItemRect(3);

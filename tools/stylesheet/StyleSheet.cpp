@@ -14,15 +14,17 @@
 #include "graphics/ImageFiles.h"
 #include "ui/StyleButton.h"
 #include "ui/StyleCaption.h"
+#include "ui/StyleCheck.h"
 #include "ui/StyleFrames.h"
 #include "ui/StyleScroll.h"
+#include "ui/StyleTab.h"
 #include "ui/StyleTrack.h"
 #include "ui/TrackMetrics.h"
 
 namespace {
 
 constexpr std::int32_t kWidth = 560;
-constexpr std::int32_t kHeight = 400;
+constexpr std::int32_t kHeight = 440;
 
 void Label(TCanvas& c, std::int32_t x, std::int32_t y, const char* text) {
   DrawCaption(c, {x, y}, {0, 0, kWidth, kHeight}, text, true);
@@ -162,6 +164,17 @@ void ScrollBars(TCanvas& c, std::int32_t y) {
       DrawScrollArrow(c, Bounds(340 + s * 16, y + 20 + d * 14, 12, 10), directions[d], states[s]);
 }
 
+void ChecksAndTabs(TCanvas& c, std::int32_t y) {
+  Label(c, 8, y, "Check boxes: unchecked, checked, grayed in each state; tabs");
+  const TCheckMark marks[] = {cmUnchecked, cmChecked, cmGrayed};
+  const TStyleState states[] = {ssNormal, ssPressed, ssDisabled};
+  for (int m = 0; m < 3; ++m)
+    for (int s = 0; s < 3; ++s) DrawCheckBox(c, {8 + (m * 3 + s) * 20, y + 20}, marks[m], states[s]);
+  // Two tabs, the second standing out above the first, as a page control draws them.
+  DrawTab(c, Bounds(202, y + 22, 50, 18));
+  DrawTab(c, Bounds(250, y + 20, 54, 21));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +198,7 @@ int main(int argc, char** argv) {
     Captions(c, 124);
     Tracks(c, 160);
     ScrollBars(c, 270);
+    ChecksAndTabs(c, 384);
 
     TBitmap out;
     out.SetSize(part.Width() * zoom, part.Height() * zoom);
