@@ -1,6 +1,7 @@
 #include "DesignerWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ConfigFolder.h"
 #include "Designer.h"
@@ -9,6 +10,7 @@
 #include "PathPrompt.h"
 #include "StringsDialog.h"
 #include "controls/Button.h"
+#include "controls/ColorDialog.h"
 #include "controls/Dialogs.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
@@ -62,6 +64,15 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
   FInspector->SetBounds(4, top, kWidth - 8, ClientHeight() - top - 4);
   FInspector->OnAskFile = [](const std::string& caption) { return PromptForPath(caption, ""); };
   FInspector->OnEditStrings = &EditStrings;
+  FInspector->OnPickColor = [](const std::string& value) -> std::string {
+    TColorDialog dialog(nullptr);
+    if (const auto known = TypeInfoOf<TColor>::Get().ValueOf(value))
+      dialog.SetColor(static_cast<TColor>(*known));
+    else if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+      dialog.SetColor(static_cast<TColor>(std::strtol(value.c_str(), nullptr, 10)));
+    if (!dialog.Execute()) return {};
+    return std::to_string(static_cast<std::int64_t>(dialog.Color()));
+  };
 
   FMarks = new TSelectionMarks(FDesigner->Surface());
   FDesigner->OnChanged = [this] { Changed(); };

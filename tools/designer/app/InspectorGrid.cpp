@@ -78,6 +78,13 @@ void TInspectorGrid::Paint() {
     c.Brush()->SetColor(clWindow);
     c.Font()->SetColor(clWindowText);
     c.TextRect({split + 1, y, Width(), y + kRowHeight}, split + 4, y + 2, row.Value);
+    if (row.Editor == TPropEditor::Color || row.Editor == TPropEditor::Strings ||
+        row.Editor == TPropEditor::Picture) {
+      const TRect button{Width() - kRowHeight, y, Width(), y + kRowHeight - 1};
+      c.Brush()->SetColor(clBtnFace);
+      c.FillRect(button);
+      c.TextOut(button.Left + 3, y + 1, "...");
+    }
     c.MoveTo(0, y + kRowHeight - 1);
     c.LineTo(Width(), y + kRowHeight - 1);
   }
@@ -144,6 +151,17 @@ void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int3
       Invalidate();
       return;
     }
+    case TPropEditor::Color:
+      // The button at the value's right end opens the colour dialog; the rest of the field
+      // takes a name or a number typed in place.
+      if (x >= Width() - kRowHeight && OnPickColor) {
+        const std::string text = OnPickColor(r.Value);
+        if (!text.empty()) FInspector.SetValue(row, text);
+        Invalidate();
+      } else {
+        BeginEdit(row);
+      }
+      return;
     case TPropEditor::Strings: {
       std::vector<std::string> lines = FInspector.Lines(row);
       if (OnEditStrings && OnEditStrings(r.Name, lines)) FInspector.SetLines(row, lines);

@@ -13,7 +13,7 @@ class TObjectInspector;
 // its value on the right. A click on a value edits it with the editor its type needs: a line
 // typed in place (Return sets it, Escape leaves it), a list of choices for a drop-down property or
 // an element of a set, opening or closing a nested object, a file for a picture, a
-// dialog for a string list.
+// dialog for a string list or a colour.
 class TInspectorGrid : public TCustomControl {
  public:
   static constexpr int kRowHeight = 18;
@@ -30,6 +30,8 @@ class TInspectorGrid : public TCustomControl {
 
   // Asks for a file (a picture's), with a caption; empty when cancelled.
   std::function<std::string(const std::string& caption)> OnAskFile;
+  // Picks a colour starting from the value shown; the value as text, empty when cancelled.
+  std::function<std::string(const std::string& value)> OnPickColor;
   // Edits a string list's lines; false when cancelled.
   std::function<bool(const std::string& caption, std::vector<std::string>& lines)> OnEditStrings;
 
