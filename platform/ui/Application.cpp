@@ -235,6 +235,11 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
   if (!form) return;
   // While a modal form runs, the other forms take no input.
   if (!FModalStack.empty() && form != FModalStack.back() && IsInput(e.Kind)) return;
+  if (FInputFilter && IsInput(e.Kind)) {
+    // A copy, so that a filter that replaces itself while it runs is not destroyed under it.
+    const TInputFilter filter = FInputFilter;
+    if (filter(e)) return;
+  }
   form->HandleBackendEvent(e);
 }
 

@@ -95,6 +95,11 @@ class TApplication : public TComponent {
 
   // Handles one backend event; the loop calls it, and so can tests.
   void DispatchEvent(const TBackendEvent& event);
+  // What sees every input event before the form it is for (and after the modal rule): a host
+  // that takes a form's input itself, as a form designer takes the input of the form it
+  // designs, returns true for the events it took. An empty filter takes none.
+  using TInputFilter = std::function<bool(const TBackendEvent& event)>;
+  void SetInputFilter(TInputFilter filter) { FInputFilter = std::move(filter); }
 
   // The pure rules of the title and of the error box.
   static std::string TitleFromExeName(std::string_view path);
@@ -143,6 +148,7 @@ class TApplication : public TComponent {
   std::vector<TTimerEntry> FTimers;
   TControl* FCapture = nullptr;
   TExceptionDialog FExceptionDialog;
+  TInputFilter FInputFilter;
   std::unique_ptr<TBitmap> FIcon;
 
   // A form registers itself, runs its modal loop and asks to be released here; a control

@@ -334,3 +334,43 @@ TEST_F(BareApplicationTest, WithoutTheStandardDialogsAnErrorGoesToStandardError)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_GE(Backend->PresentCount(), 1);
 }
+
+// A host's input filter sees a form's input first: what it takes never reaches the form's
+// controls, and what it leaves, and every event once the filter is gone, does.
+TEST_F(UiTest, AnInputFilterTakesTheEventsItReturnsTrueFor) {
+  TForm* form = MakeForm(40, 30);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetBounds(0, 0, 40, 30);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  form->Show();
+  std::vector<TBackendEventKind> seen;
+  bool take = true;
+  Application->SetInputFilter([&](const TBackendEvent& e) {
+    seen.push_back(e.Kind);
+    return take && e.Window == form->WindowId();
+  });
+  auto click = [&] {
+    for (auto kind : {TBackendEventKind::MouseDown, TBackendEventKind::MouseUp}) {
+      TBackendEvent e;
+      e.Kind = kind;
+      e.Window = form->WindowId();
+      e.Pos = {5, 5};
+      e.Button = 1;
+      e.Shift = kind == TBackendEventKind::MouseDown ? 1u << ssLeft : 0;
+      Application->DispatchEvent(e);
+    }
+  };
+  click();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(seen, (std::vector{TBackendEventKind::MouseDown, TBackendEventKind::MouseUp}));
+  take = false;
+  click();
+  EXPECT_EQ(clicks, 1);
+  Application->SetInputFilter({});
+  click();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(seen.size(), 4u);
+  delete form;
+}

@@ -1,0 +1,109 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "DesignerFixture.h"
+#include "core/Exceptions.h"
+
+namespace {
+
+// What formtool writes for a form file, as the form tool's own reader and writer see it.
+std::string FormToolWrite(const std::string& path) {
+  std::string out;
+  const std::string command = std::string(FORMTOOL) + " write '" + path + "' 2>/dev/null";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+  }
+  return out;
+}
+
+TEST_F(DesignerTest, ASavedFormReloadsAndSavesBackByteForByteAndTheFormToolReadsItUnchanged) {
+  PlaceGauge({16, 16});
+  ASSERT_TRUE(Set("GGProgress", "57"));
+  ASSERT_TRUE(Set("GGBevelSelect", "ucbsOuter"));
+  TDesignDocument& doc = Designer->Document();
+  const std::string first = File("Unit2.form");
+  doc.SaveAs(first);
+  EXPECT_FALSE(doc.Modified());
+  const std::string saved = Read(first);
+  EXPECT_NE(saved.find("GGProgress = 57"), std::string::npos) << saved;
+  doc.New();
+  doc.Open(first);
+  EXPECT_FALSE(doc.Modified());
+  ASSERT_NE(doc.Form().FindComponent("UserColorGauge1"), nullptr);
+  doc.SaveAs(File("again.form"));
+  EXPECT_EQ(Read(File("again.form")), saved);
+  EXPECT_EQ(FormToolWrite(first), saved);
+}
+
+// Files that the form tool writes (the demo's form, the sample gauges) load in the designer and
+// save back as they were.
+TEST_F(DesignerTest, FilesTheFormToolWritesSaveBackByteForByte) {
+  ASSERT_TRUE(Designer->Packages().Install(GAUGE_PACKAGE));
+  for (const char* source : {DEMO_FORM, SAMPLE_FORM}) {
+    SCOPED_TRACE(source);
+    const std::string written = FormToolWrite(source);
+    ASSERT_FALSE(written.empty());
+    const std::string path = File("written.form");
+    std::ofstream(path, std::ios::binary) << written;
+    Designer->Document().Open(path);
+    EXPECT_FALSE(Designer->Document().Modified());
+    Designer->Document().Save();
+    EXPECT_EQ(Read(path), written);
+  }
+  EXPECT_TRUE(Dialogs.empty());
+}
+
+TEST_F(DesignerTest, TheTitleShowsTheFileAndAMarkForUnsavedChanges) {
+  TDesignDocument& doc = Designer->Document();
+  EXPECT_EQ(doc.Title(), "Untitled - Form Designer");
+  PlaceGauge();
+  EXPECT_EQ(doc.Title(), "Untitled * - Form Designer");
+  doc.SaveAs(File("Unit3.form"));
+  EXPECT_EQ(doc.Title(), "Unit3.form - Form Designer");
+  // Undoing back to what was saved is no change.
+  ASSERT_TRUE(Designer->Surface().KeyDown(vk::Right, 0));
+  EXPECT_EQ(doc.Title(), "Unit3.form * - Form Designer");
+  doc.Undo();
+  EXPECT_FALSE(doc.Modified());
+}
+
+TEST_F(DesignerTest, ClosingWithUnsavedChangesAsks) {
+  PlaceGauge();
+  struct TCase {
+    int Answer;
+    bool MayClose;
+    bool Saved;
+  } cases[] = {{mrCancel, false, false}, {mrNo, true, false}, {mrYes, true, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    Answer = c.Answer;
+    Dialogs.clear();
+    std::filesystem::remove(File("closing.form"));
+    EXPECT_EQ(Designer->CloseQuery([&] { return File("closing.form"); }), c.MayClose);
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0].Type, mtConfirmation);
+    EXPECT_EQ(std::filesystem::exists(File("closing.form")), c.Saved);
+    if (c.Saved) {
+      EXPECT_FALSE(Designer->Document().Modified());
+      // Nothing unsaved: no question.
+      EXPECT_TRUE(Designer->CloseQuery({}));
+      EXPECT_EQ(Dialogs.size(), 1u);
+    }
+  }
+}
+
+TEST_F(DesignerTest, AFileThatIsNotAFormLeavesTheDocumentAsItWas) {
+  PlaceGauge();
+  const std::string before = Designer->Document().Text();
+  std::ofstream(File("bad.form")) << "TForm1 Form1 {\n  Width = \n}\n";
+  EXPECT_THROW(Designer->Document().Open(File("bad.form")), EReadError);
+  EXPECT_THROW(Designer->Document().Open(File("absent.form")), Exception);
+  EXPECT_EQ(Designer->Document().Text(), before);
+  EXPECT_FALSE(Designer->Document().HasPath());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <fstream>
+
+#include "DesignerFixture.h"
+#include "PackageList.h"
+#include "graphics/Bitmap.h"
+
+namespace {
+
+TEST_F(DesignerTest, PaletteStartsWithTheLayersControlsAndTheStockGauge) {
+  const std::vector<std::string> standard = PageClasses("Standard");
+  for (const char* name : {"TLabel", "TMemo", "TButton", "TImage", "TTrackBar"})
+    EXPECT_NE(std::find(standard.begin(), standard.end(), name), standard.end()) << name;
+  EXPECT_EQ(PageClasses("Samples"), std::vector<std::string>{"TCGauge"});
+  ASSERT_EQ(Designer->Palette().Pages().size(), 2u);
+  EXPECT_EQ(Designer->Palette().Pages()[0].Name, "Standard");
+  for (const auto& page : Designer->Palette().Pages())
+    for (const auto& item : page.Items) {
+      ASSERT_NE(item.Icon, nullptr);
+      EXPECT_EQ(item.Icon->Width(), TDesignerPalette::kIconSize);
+      EXPECT_FALSE(item.OwnIcon);
+    }
+}
+
+TEST_F(DesignerTest, InstallingTheGaugesPackagePutsItOnSamplesAfterTheStockGauge) {
+  ASSERT_TRUE(Designer->Packages().Install(GAUGE_PACKAGE));
+  EXPECT_TRUE(Dialogs.empty());
+  EXPECT_EQ(PageClasses("Samples"), (std::vector<std::string>{"TCGauge", "TUserColorGauge"}));
+  // A second install of the same package adds nothing.
+  ASSERT_TRUE(Designer->Packages().Install(GAUGE_PACKAGE));
+  EXPECT_EQ(PageClasses("Samples").size(), 2u);
+  EXPECT_EQ(ReadPackageList(ListFile()),
+            std::vector<std::string>{std::filesystem::canonical(GAUGE_PACKAGE).string()});
+}
+
+TEST_F(DesignerTest, AnInstalledPackageIsLoadedAtTheNextStart) {
+  ASSERT_TRUE(Designer->Packages().Install(GAUGE_PACKAGE));
+  Designer = std::make_unique<TFormDesigner>(ListFile());
+  EXPECT_EQ(PageClasses("Samples"), std::vector<std::string>{"TCGauge"});
+  Designer->Packages().LoadRemembered();
+  EXPECT_EQ(PageClasses("Samples"), (std::vector<std::string>{"TCGauge", "TUserColorGauge"}));
+  EXPECT_TRUE(Dialogs.empty());
+}
+
+TEST_F(DesignerTest, ARememberedPackageThatNoLongerLoadsIsReportedOnceAndDropped) {
+  const std::string gone = File("gone.so");
+  const std::string gauge = std::filesystem::canonical(GAUGE_PACKAGE).string();
+  WritePackageList(ListFile(), {gone, gauge});
+  Designer->Packages().LoadRemembered();
+  ASSERT_EQ(Dialogs.size(), 1u);
+  EXPECT_EQ(Dialogs[0].Type, mtError);
+  EXPECT_NE(Dialogs[0].Text.find(gone), std::string::npos) << Dialogs[0].Text;
+  EXPECT_EQ(ReadPackageList(ListFile()), std::vector<std::string>{gauge});
+  EXPECT_EQ(PageClasses("Samples").size(), 2u);
+  Designer = std::make_unique<TFormDesigner>(ListFile());
+  Designer->Packages().LoadRemembered();
+  EXPECT_EQ(Dialogs.size(), 1u);
+}
+
+TEST_F(DesignerTest, APackageMaySupplyItsOwnIcon) {
+  ASSERT_TRUE(Designer->Packages().Install(ICON_PACKAGE));
+  const auto* item = Designer->Palette().FindItem("TTestTile");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->OwnIcon);
+  EXPECT_EQ(item->Icon->ScanLine(12)[12], 0xFF123456u);
+  EXPECT_EQ(Designer->Palette().Pages().back().Name, "Tiles");
+}
+
+// Each library that is not a working package gives one error box naming it, installs nothing,
+// is not remembered, and the designer goes on placing components.
+TEST_F(DesignerTest, ALibraryThatIsNotAWorkingPackageGivesAnErrorBoxAndTheDesignerGoesOn) {
+  const std::string text = File("notes.so");
+  std::ofstream(text) << "not a shared library\n";
+  struct TCase {
+    std::string Path;
+    std::string Says;
+  } cases[] = {
+      {text, "not a component package"},
+      {File("missing.so"), "not a component package"},
+      {PLAIN_LIBRARY, "no registration entry"},
+      {RAISING_PACKAGE, "the tile refuses to register"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    Dialogs.clear();
+    const std::size_t pages = Designer->Palette().Pages().size();
+    EXPECT_FALSE(Designer->Packages().Install(c.Path));
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0].Type, mtError);
+    EXPECT_NE(Dialogs[0].Text.find(c.Says), std::string::npos) << Dialogs[0].Text;
+    EXPECT_EQ(Designer->Palette().Pages().size(), pages);
+    EXPECT_TRUE(ReadPackageList(ListFile()).empty());
+  }
+  EXPECT_EQ(Designer->Palette().FindItem("TTestTile"), nullptr);
+  const auto* stock = Designer->Palette().FindItem("TCGauge");
+  ASSERT_NE(stock, nullptr);
+  EXPECT_NE(Designer->Surface().Place(*stock->Class, {8, 8}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "InspectorGrid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ObjectInspector.h"
+#include "controls/Edit.h"
+#include "graphics/Brush.h"
+#include "graphics/Canvas.h"
+#include "graphics/Pen.h"
+#include "ui/Form.h"
+
+TInspectorGrid::TInspectorGrid(TComponent* owner, TObjectInspector& inspector)
+    : TCustomControl(owner), FInspector(inspector) {}
+
+void TInspectorGrid::RowsChanged() {
+  CancelEdit();
+  FDropRow = -1;
+  FSelected = std::min(FSelected, static_cast<int>(FInspector.Rows().size()) - 1);
+  Invalidate();
+}
+
+bool TInspectorGrid::Editing() const { return FEditor && FEditor->Visible(); }
+
+void TInspectorGrid::BeginEdit(int row) {
+  if (!FEditor) {
+    FEditor = new TEdit(this);
+    FEditor->SetParent(this);
+  }
+  FEditRow = row;
+  FEditor->SetBounds(NameWidth() + 1, row * kRowHeight, Width() - NameWidth() - 1, kRowHeight);
+  FEditor->SetText(FInspector.Rows()[static_cast<std::size_t>(row)].Value);
+  FEditor->SelectAll();
+  FEditor->SetVisible(true);
+  if (TForm* form = GetParentForm()) form->SetActiveControl(FEditor);
+}
+
+void TInspectorGrid::CommitEdit() {
+  if (!Editing()) return;
+  const std::string text = FEditor->Text();
+  const int row = FEditRow;
+  FEditor->SetVisible(false);
+  FEditRow = -1;
+  FInspector.SetValue(row, text);
+  Invalidate();
+}
+
+void TInspectorGrid::CancelEdit() {
+  if (FEditor) FEditor->SetVisible(false);
+  FEditRow = -1;
+}
+
+void TInspectorGrid::Paint() {
+  TCanvas& c = *Canvas();
+  c.SetFont(Font());
+  c.Brush()->SetStyle(bsSolid);
+  c.Brush()->SetColor(clWindow);
+  c.FillRect(ClientRect());
+  const int split = NameWidth();
+  const auto& rows = FInspector.Rows();
+  c.Pen()->SetColor(clBtnFace);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<std::size_t>(i)];
+    const int y = i * kRowHeight;
+    if (y > Height()) break;
+    if (i == FSelected) {
+      c.Brush()->SetColor(clHighlight);
+      c.FillRect({0, y, split, y + kRowHeight});
+      c.Font()->SetColor(clHighlightText);
+    } else {
+      c.Brush()->SetColor(clWindow);
+      c.Font()->SetColor(clWindowText);
+    }
+    const bool opens = row.Editor == TPropEditor::Object || row.Editor == TPropEditor::Set;
+    const int indent = 4 + row.Depth * 12;
+    if (opens) c.TextOut(indent, y + 2, row.Expanded ? "-" : "+");
+    c.TextRect({0, y, split, y + kRowHeight}, indent + 10, y + 2, row.Name);
+    c.Brush()->SetColor(clWindow);
+    c.Font()->SetColor(clWindowText);
+    c.TextRect({split + 1, y, Width(), y + kRowHeight}, split + 4, y + 2, row.Value);
+    if (row.Editor == TPropEditor::Color || row.Editor == TPropEditor::Strings ||
+        row.Editor == TPropEditor::Picture) {
+      const TRect button{Width() - kRowHeight, y, Width(), y + kRowHeight - 1};
+      c.Brush()->SetColor(clBtnFace);
+      c.FillRect(button);
+      c.TextOut(button.Left + 3, y + 1, "...");
+    }
+    c.MoveTo(0, y + kRowHeight - 1);
+    c.LineTo(Width(), y + kRowHeight - 1);
+  }
+  c.MoveTo(split, 0);
+  c.LineTo(split, Height());
+  if (FDropRow >= 0) {
+    const TRect list = DropRect(FDropRow);
+    c.Brush()->SetColor(clWindow);
+    c.Pen()->SetColor(clWindowText);
+    c.Rectangle(list);
+    for (std::size_t i = 0; i < FChoices.size(); ++i)
+      c.TextOut(list.Left + 4, list.Top + static_cast<int>(i) * kRowHeight + 2, FChoices[i]);
+  }
+}
+
+TRect TInspectorGrid::DropRect(int row) const {
+  const int top = (row + 1) * kRowHeight;
+  return {NameWidth() + 1, top, Width(), top + static_cast<int>(FChoices.size()) * kRowHeight + 2};
+}
+
+void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x,
+                               std::int32_t y) {
+  if (button != mbLeft) return;
+  CommitEdit();
+  if (FDropRow >= 0) {
+    // A press on the open list picks a value; anywhere else closes the list.
+    const int drop = std::exchange(FDropRow, -1);
+    const TRect list = DropRect(drop);
+    Invalidate();
+    if (list.Contains({x, y})) {
+      const auto index = static_cast<std::size_t>((y - list.Top) / kRowHeight);
+      if (index < FChoices.size()) FInspector.SetValue(drop, FChoices[index]);
+      return;
+    }
+  }
+  const int row = y / kRowHeight;
+  const auto& rows = FInspector.Rows();
+  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  FSelected = row;
+  Invalidate();
+  const TInspectorRow r = rows[static_cast<std::size_t>(row)];
+  if (x < NameWidth()) {
+    if (r.Editor == TPropEditor::Object || r.Editor == TPropEditor::Set) {
+      FInspector.Toggle(row);
+      Invalidate();
+    }
+    return;
+  }
+  switch (r.Editor) {
+    case TPropEditor::DropDown:
+    case TPropEditor::SetElement:
+      FDropRow = row;
+      FChoices = FInspector.Choices(row);
+      Invalidate();
+      return;
+    case TPropEditor::Object:
+    case TPropEditor::Set:
+      FInspector.Toggle(row);
+      Invalidate();
+      return;
+    case TPropEditor::Picture: {
+      const std::string path = OnAskFile ? OnAskFile("Load picture (PNG or BMP)") : "";
+      if (!path.empty()) FInspector.LoadPicture(row, path);
+      Invalidate();
+      return;
+    }
+    case TPropEditor::Color:
+      // The button at the value's right end opens the colour dialog; the rest of the field
+      // takes a name or a number typed in place.
+      if (x >= Width() - kRowHeight && OnPickColor) {
+        const std::string text = OnPickColor(r.Value);
+        if (!text.empty()) FInspector.SetValue(row, text);
+        Invalidate();
+      } else {
+        BeginEdit(row);
+      }
+      return;
+    case TPropEditor::Strings: {
+      std::vector<std::string> lines = FInspector.Lines(row);
+      if (OnEditStrings && OnEditStrings(r.Name, lines)) FInspector.SetLines(row, lines);
+      Invalidate();
+      return;
+    }
+    default:
+      BeginEdit(row);
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/CustomControl.h"
+
+class TEdit;
+class TObjectInspector;
+
+// The object inspector as the main window shows it: a row a property, its name on the left and
+// its value on the right. A click on a value edits it with the editor its type needs: a line
+// typed in place (Return sets it, Escape leaves it), a list of choices for a drop-down property or
+// an element of a set, opening or closing a nested object, a file for a picture, a
+// dialog for a string list or a colour.
+class TInspectorGrid : public TCustomControl {
+ public:
+  static constexpr int kRowHeight = 18;
+
+  TInspectorGrid(TComponent* owner, TObjectInspector& inspector);
+
+  // Reads the rows again (after a selection or a change).
+  void RowsChanged();
+  // Whether the in-place line has the focus, and what Return and Escape do to it.
+  bool Editing() const;
+  void CommitEdit();
+  void CancelEdit();
+  int NameWidth() const { return Width() * 2 / 5; }
+
+  // Asks for a file (a picture's), with a caption; empty when cancelled.
+  std::function<std::string(const std::string& caption)> OnAskFile;
+  // Picks a colour starting from the value shown; the value as text, empty when cancelled.
+  std::function<std::string(const std::string& value)> OnPickColor;
+  // Edits a string list's lines; false when cancelled.
+  std::function<bool(const std::string& caption, std::vector<std::string>& lines)> OnEditStrings;
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
+
+ private:
+  void BeginEdit(int row);
+  // Where the open drop-down list of a row shows its choices.
+  TRect DropRect(int row) const;
+
+  TObjectInspector& FInspector;
+  TEdit* FEditor = nullptr;
+  int FEditRow = -1;
+  int FSelected = -1;
+  int FDropRow = -1;  // the row whose drop-down list is open
+  std::vector<std::string> FChoices;
+};

@@ -1,0 +1,103 @@
+#include "PackageManager.h"
+
+#include <filesystem>
+
+#include "DesignerPalette.h"
+#include "PackageLibrary.h"
+#include "PackageList.h"
+#include "controls/Dialogs.h"
+#include "core/Exceptions.h"
+#include "core/TypeInfo.h"
+#include "graphics/Bitmap.h"
+
+namespace {
+
+// The same package by another spelling of its path is the same package.
+std::string Canonical(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : p.string();
+}
+
+void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
+
+}  // namespace
+
+TPackageManager::TPackageManager(TDesignerPalette& palette, std::string listFile)
+    : FPalette(palette), FListFile(std::move(listFile)) {}
+
+TPackageManager::~TPackageManager() = default;
+
+bool TPackageManager::Install(const std::string& path) {
+  const std::string canonical = Canonical(path);
+  for (const std::string& p : FInstalled)
+    if (p == canonical) return true;
+  const std::string error = Load(canonical);
+  if (!error.empty()) {
+    ShowError(error);
+    return false;
+  }
+  FInstalled.push_back(canonical);
+  Remember();
+  return true;
+}
+
+void TPackageManager::LoadRemembered() {
+  bool dropped = false;
+  for (const std::string& path : ReadPackageList(FListFile)) {
+    bool known = false;
+    for (const std::string& p : FInstalled) known = known || p == path;
+    if (known) continue;
+    const std::string error = Load(path);
+    if (error.empty()) {
+      FInstalled.push_back(path);
+    } else {
+      ShowError(error + "\n\nThe package is removed from the installed packages.");
+      dropped = true;
+    }
+  }
+  if (dropped) Remember();
+}
+
+std::string TPackageManager::Load(const std::string& path) {
+  std::unique_ptr<TPackageLibrary> library;
+  try {
+    library = TPackageLibrary::Open(path);
+  } catch (const Exception& e) {
+    return "Cannot install " + path + ": it is not a component package.\n" + e.Message();
+  }
+  const std::vector<std::string> entries = library->RegistrationEntries();
+  if (entries.empty())
+    return "Cannot install " + path +
+           ": it is not a component package, it has no registration entry (a function "
+           "Unit_Register).";
+  // A package may bring a palette icon for a class as a function PaletteIcon_TClass
+  // returning a bitmap; any other class gets the default icon.
+  const TPackageLibrary& lib = *library;
+  auto icons = [&lib](const TClassInfo& cls) -> const TBitmap* {
+    using TIconEntry = const TBitmap* (*)();
+    auto entry = reinterpret_cast<TIconEntry>(lib.Symbol(std::string("PaletteIcon_") + cls.Name()));
+    return entry ? entry() : nullptr;
+  };
+  for (const std::string& name : entries) {
+    using TRegisterEntry = void (*)();
+    auto entry = reinterpret_cast<TRegisterEntry>(library->Symbol(name));
+    try {
+      FPalette.Receive([entry] { entry(); }, icons);
+    } catch (const std::exception& e) {
+      return "Cannot install " + path + ": its registration " + name + " failed.\n" + e.what();
+    } catch (...) {
+      return "Cannot install " + path + ": its registration " + name + " failed.";
+    }
+  }
+  FLibraries.push_back(std::move(library));
+  return {};
+}
+
+void TPackageManager::Remember() {
+  try {
+    WritePackageList(FListFile, FInstalled);
+  } catch (const Exception& e) {
+    ShowError("The installed packages cannot be remembered: " + e.Message());
+  }
+}
