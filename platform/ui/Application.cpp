@@ -12,6 +12,7 @@
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
+#include "core/StartupTrace.h"
 #include "core/Utf8.h"
 #include "graphics/Bitmap.h"
 #include "graphics/BmpFiles.h"
@@ -72,7 +73,9 @@ void TApplication::SetIcon(const TBitmap& icon) {
 }
 
 void TApplication::Initialize() {
+  StartupTrace::Step("main");
   RunLibraryInstallers();
+  StartupTrace::Step("libraries installed");
   if (!IconResource().empty()) {
     TBitmap icon;
     DecodePicture(IconResource(), icon);

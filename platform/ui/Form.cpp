@@ -11,6 +11,7 @@
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
 #include "core/MulDiv.h"
+#include "core/StartupTrace.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 
@@ -55,6 +56,7 @@ bool TForm::LoadFormDescription() {
   FDescriptionLoaded = true;
   if (!InitInheritedComponent(*this, TForm::ClassInfo())) return false;
   ScaleToResolution(CurrentBackend().PixelsPerInch());
+  StartupTrace::Step("form loaded");
   return true;
 }
 
@@ -149,7 +151,9 @@ void TForm::SetVisible(bool v) {
   if (v) {
     CreateWindowHandle();
     FVisible = true;
+    StartupTrace::Step("window created");
     CurrentBackend().ShowWindow(FWindowId, true);
+    StartupTrace::Step("window shown");
     CurrentBackend().RaiseWindow(FWindowId);
     AdoptWindowFrame();
     if (FWindowState != wsNormal)

@@ -9,6 +9,7 @@
 #include "HoleKeeper.h"
 #include "WinControl.h"
 #include "backend/Backend.h"
+#include "core/StartupTrace.h"
 #include "graphics/Bitmap.h"
 
 namespace {
@@ -224,7 +225,10 @@ void TWindowPainter::PaintTree(TForm& form) {
   if (!form.Showing()) return;
   TRect painted;
   PaintBranch(form, painted);
-  if (!painted.IsEmpty()) CurrentBackend().Present(form.WindowId(), painted);
+  if (painted.IsEmpty()) return;
+  StartupTrace::Step("first paint");
+  CurrentBackend().Present(form.WindowId(), painted);
+  StartupTrace::Step("first present");
 }
 
 void TWindowPainter::InvalidateFormArea(TForm& form, const TRect& area) {

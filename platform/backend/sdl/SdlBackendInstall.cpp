@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "backend/sdl/SdlBackend.h"
+#include "core/StartupTrace.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
 
 }  // namespace
 
-std::unique_ptr<TBackend> CreateSdlBackend() { return TSdlBackend::Create(); }
+std::unique_ptr<TBackend> CreateSdlBackend() {
+  std::unique_ptr<TBackend> backend = TSdlBackend::Create();
+  StartupTrace::Step("SDL initialised");
+  return backend;
+}
 
 void InstallSdlBackend() { SetBackendFactory(&CreateSdlBackendIfDisplay); }

@@ -1,6 +1,7 @@
 #include "graphics/text/FontLibrary.h"
 
 #include "core/Exceptions.h"
+#include "core/StartupTrace.h"
 #include "graphics/text/AliasFile.h"
 #include "graphics/text/KeptForProcess.h"
 
@@ -23,6 +24,7 @@ void TFontLibrary::Initialize() {
   // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
   FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()), FcFalse);
   if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
+  StartupTrace::Step("font configuration");
 }
 
 FcConfig* TFontLibrary::Config() {
