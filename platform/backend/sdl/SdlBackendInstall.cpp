@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/SessionBus.h"
 #include "core/StartupTrace.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
 }  // namespace
 
 std::unique_ptr<TBackend> CreateSdlBackend() {
+  AvoidSessionBusAutolaunch();
   std::unique_ptr<TBackend> backend = TSdlBackend::Create();
   StartupTrace::Step("SDL initialised");
   return backend;
