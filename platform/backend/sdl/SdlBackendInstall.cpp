@@ -23,10 +23,14 @@ std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
 }  // namespace
 
 std::unique_ptr<TBackend> CreateSdlBackend() {
-  AvoidSessionBusAutolaunch();
   std::unique_ptr<TBackend> backend = TSdlBackend::Create();
   StartupTrace::Step("SDL initialised");
   return backend;
 }
 
-void InstallSdlBackend() { SetBackendFactory(&CreateSdlBackendIfDisplay); }
+void InstallSdlBackend() {
+  // Here rather than when the backend is made: it may change the environment, which must not
+  // happen while the application reads the fonts' configuration on another thread.
+  if (HasDisplay()) AvoidSessionBusAutolaunch();
+  SetBackendFactory(&CreateSdlBackendIfDisplay);
+}
