@@ -46,6 +46,7 @@ const std::vector<TLibraryRule>& LibraryRules() {
   static const std::vector<TLibraryRule> rules = {
       {"SDL", {"platform/backend/sdl", "bench/real"}},
       {"X11/", {"platform/backend/sdl", "tests/realwindow"}},
+      {"xcb/", {"platform/backend/sdl"}},
       {"ft2build.h", {"platform/graphics/text"}},
       {"freetype/", {"platform/graphics/text"}},
       {"hb.h", {"platform/graphics/text"}},
