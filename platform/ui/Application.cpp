@@ -12,9 +12,11 @@
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
+#include "core/StartupTrace.h"
 #include "core/Utf8.h"
 #include "graphics/Bitmap.h"
 #include "graphics/BmpFiles.h"
+#include "graphics/text/TextEngine.h"
 
 PUBLISH_CLASS(TApplication, TComponent)
 
@@ -72,7 +74,14 @@ void TApplication::SetIcon(const TBitmap& icon) {
 }
 
 void TApplication::Initialize() {
+  StartupTrace::Step("main");
   RunLibraryInstallers();
+  StartupTrace::Step("libraries installed");
+  // Reading the fonts' configuration and opening the display each take a good part of the time
+  // to the first frame, and neither needs the other, so they run side by side: the form's
+  // fonts wait for the first, its window for the second.
+  TextEngine::InitializeInBackground();
+  CurrentBackend();
   if (!IconResource().empty()) {
     TBitmap icon;
     DecodePicture(IconResource(), icon);

@@ -12,6 +12,7 @@
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
 #include "core/MulDiv.h"
+#include "core/StartupTrace.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 
@@ -56,6 +57,7 @@ bool TForm::LoadFormDescription() {
   FDescriptionLoaded = true;
   if (!InitInheritedComponent(*this, TForm::ClassInfo())) return false;
   ScaleToResolution(CurrentBackend().PixelsPerInch());
+  StartupTrace::Step("form loaded");
   return true;
 }
 
@@ -159,7 +161,9 @@ void TForm::SetVisible(bool v) {
   if (v) {
     CreateWindowHandle();
     FVisible = true;
+    StartupTrace::Step("window created");
     CurrentBackend().ShowWindow(FWindowId, true);
+    StartupTrace::Step("window shown");
     CurrentBackend().RaiseWindow(FWindowId);
     AdoptWindowFrame();
     if (FWindowState != wsNormal)

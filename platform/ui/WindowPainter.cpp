@@ -9,6 +9,7 @@
 #include "HoleKeeper.h"
 #include "WinControl.h"
 #include "backend/Backend.h"
+#include "core/StartupTrace.h"
 #include "graphics/Bitmap.h"
 
 namespace {
@@ -231,7 +232,10 @@ void TWindowPainter::PaintTree(TForm& form) {
     if (!painted.IsEmpty()) CurrentBackend().Present(form.WindowId(), painted);
     throw;
   }
-  if (!painted.IsEmpty()) CurrentBackend().Present(form.WindowId(), painted);
+  if (painted.IsEmpty()) return;
+  StartupTrace::Step("first paint");
+  CurrentBackend().Present(form.WindowId(), painted);
+  StartupTrace::Step("first present");
 }
 
 void TWindowPainter::InvalidateFormArea(TForm& form, const TRect& area) {

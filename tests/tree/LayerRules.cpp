@@ -34,17 +34,20 @@ std::string Normalised(std::string_view path) {
 }
 
 // The system libraries that only some folders may use: the window system only in the SDL
-// backend (and the real-window tests, which look at the X server themselves), ATK and GLib only
-// in the accessibility provider, the text libraries only in the text engine, libpng only in the
-// image files, their test, and the tests and fuzz targets that make pictures of their own (hostile sizes, headers made byte by byte).
+// backend (and the real-window tests, which look at the X server themselves, and the
+// real-window benchmark, which puts its keys into SDL's event queue as a keyboard would), ATK
+// and GLib only in the accessibility provider, the text libraries only in the text engine,
+// libpng only in the image files, their test, and the tests and fuzz targets that make pictures
+// of their own (hostile sizes, headers made byte by byte).
 struct TLibraryRule {
   std::string_view HeaderPrefix;
   std::vector<std::string_view> Folders;
 };
 const std::vector<TLibraryRule>& LibraryRules() {
   static const std::vector<TLibraryRule> rules = {
-      {"SDL", {"platform/backend/sdl"}},
+      {"SDL", {"platform/backend/sdl", "bench/real"}},
       {"X11/", {"platform/backend/sdl", "tests/realwindow"}},
+      {"xcb/", {"platform/backend/sdl"}},
       {"ft2build.h", {"platform/graphics/text"}},
       {"freetype/", {"platform/graphics/text"}},
       {"hb.h", {"platform/graphics/text"}},

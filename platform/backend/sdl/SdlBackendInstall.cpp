@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "backend/sdl/SdlBackend.h"
+#include "backend/sdl/SessionBus.h"
+#include "core/StartupTrace.h"
 
 namespace {
 
@@ -20,6 +22,15 @@ std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
 
 }  // namespace
 
-std::unique_ptr<TBackend> CreateSdlBackend() { return TSdlBackend::Create(); }
+std::unique_ptr<TBackend> CreateSdlBackend() {
+  std::unique_ptr<TBackend> backend = TSdlBackend::Create();
+  StartupTrace::Step("SDL initialised");
+  return backend;
+}
 
-void InstallSdlBackend() { SetBackendFactory(&CreateSdlBackendIfDisplay); }
+void InstallSdlBackend() {
+  // Here rather than when the backend is made: it may change the environment, which must not
+  // happen while the application reads the fonts' configuration on another thread.
+  if (HasDisplay()) AvoidSessionBusAutolaunch();
+  SetBackendFactory(&CreateSdlBackendIfDisplay);
+}

@@ -33,6 +33,8 @@ class TFaceFile {
  private:
   TFaceFile() = default;
 
+  // The stream FreeType reads the file through; it outlives the face, which closes it.
+  FT_StreamRec FStream{};
   FT_Face FFace = nullptr;
   hb_face_t* FHbFace = nullptr;
   std::string FFile;

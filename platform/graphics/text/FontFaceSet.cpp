@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Exceptions.h"
+#include "core/StartupTrace.h"
 #include "graphics/Font.h"
 #include "graphics/text/CoverageBlend.h"
 #include "graphics/text/FontLibrary.h"
@@ -66,6 +67,7 @@ TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
     throw EInvalidOperation("No installed font can draw text in \"" + FKey.Name + "\"");
   }
   FBuffer = hb_buffer_create();
+  StartupTrace::Step("first face");
 }
 
 TFontFaceSet::~TFontFaceSet() {

@@ -1,6 +1,10 @@
 #include "graphics/text/FontLibrary.h"
 
+#include <system_error>
+#include <thread>
+
 #include "core/Exceptions.h"
+#include "core/StartupTrace.h"
 #include "graphics/text/AliasFile.h"
 #include "graphics/text/KeptForProcess.h"
 
@@ -14,15 +18,28 @@ TFontLibrary::TFontLibrary() {
 }
 
 void TFontLibrary::Initialize() {
-  if (FInitialized) return;
-  FInitialized = true;
-  // The configuration stays current until the process ends.
-  const TKeptForProcess kept;
-  FConfig = FcConfigGetCurrent();
-  if (!FConfig) return;
-  // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
-  FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()), FcFalse);
-  if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
+  std::call_once(FInitialized, [this] {
+    // The configuration stays current until the process ends.
+    const TKeptForProcess kept;
+    FConfig = FcConfigGetCurrent();
+    if (!FConfig) return;
+    // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
+    FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()),
+                         FcFalse);
+    if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
+    StartupTrace::Step("font configuration");
+  });
+}
+
+void TFontLibrary::InitializeInBackground() {
+  if (FStarted.exchange(true)) return;
+  // The library is never destroyed, so the thread may outlive every caller; it touches nothing
+  // but the configuration, which every user of the fonts reaches through Initialize.
+  try {
+    std::thread([this] { Initialize(); }).detach();
+  } catch (const std::system_error&) {
+    // Without a thread the configuration is read on first use, as it would be anyway.
+  }
 }
 
 FcConfig* TFontLibrary::Config() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -20,8 +22,11 @@ class TFontLibrary {
  public:
   static TFontLibrary& Instance();
 
-  // Loads the alias file into fontconfig's current configuration, once.
+  // Loads the alias file into fontconfig's current configuration, once; a call while another
+  // thread is doing it waits for that one to end.
   void Initialize();
+  // Runs Initialize on a thread of its own, once, and returns at once.
+  void InitializeInBackground();
   FcConfig* Config();
 
   // The face at index of file, opened once and shared; null when it cannot be opened. A face
@@ -43,7 +48,8 @@ class TFontLibrary {
  private:
   TFontLibrary();
 
-  bool FInitialized = false;
+  std::once_flag FInitialized;
+  std::atomic<bool> FStarted{false};
   FcConfig* FConfig = nullptr;
   FT_Library FLibrary = nullptr;
   TFaceOpener FOpener = &TFaceFile::Open;

@@ -31,6 +31,8 @@ namespace TextEngine {
 
 void Initialize() { TFontLibrary::Instance().Initialize(); }
 
+void InitializeInBackground() { TFontLibrary::Instance().InitializeInBackground(); }
+
 TFontKey KeyOf(const TFont& font) {
   TFontKey key;
   key.Name = font.Name();

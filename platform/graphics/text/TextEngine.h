@@ -54,6 +54,11 @@ namespace TextEngine {
 // The application calls it once at start-up; Resolve calls it too if nobody has.
 void Initialize();
 
+// Starts Initialize on a thread of its own and returns at once, so that a program can open its
+// display meanwhile; the first use of the fonts waits for it to end. Calling it again, or after
+// Initialize, does nothing.
+void InitializeInBackground();
+
 // The faces for a font's name, style, character set and pixel height, cached per distinct key.
 std::shared_ptr<const TFontFace> Resolve(const TFont& font);
 
