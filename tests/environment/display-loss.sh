@@ -27,7 +27,8 @@ display=""
 read -r -t 20 display <"$work/displayfd"
 [ -n "$display" ] || { echo "display-loss: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
-DISPLAY=":$display" "$demo" >"$work/out" 2>"$work/err" &
+# Accessibility stays off: without a session bus it would add its own line about that.
+DISPLAY=":$display" NO_AT_BRIDGE=1 "$demo" >"$work/out" 2>"$work/err" &
 demo_pid=$!
 # The window is mapped once the demo runs its loop.
 if ! DISPLAY=":$display" timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' \

@@ -36,7 +36,8 @@ void LogOnce(const gchar* domain, GLogLevelFlags level, const gchar* message, gp
 bool SessionBusNamed() {
   for (const char* name : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"}) {
     const char* value = std::getenv(name);
-    if (value && *value) return true;
+    // "disabled:" is what the SDL backend names when it found no bus, so that none is launched.
+    if (value && *value && std::strncmp(value, "disabled:", 9) != 0) return true;
   }
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   return runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;

@@ -66,6 +66,9 @@ std::string LaunchedBusAddress(xcb_connection_t* c) {
 void AvoidSessionBusAutolaunch() {
   const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (named && *named) return;
+  // A user's bus at its standard place is where D-Bus looks before it would launch one.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime && ::access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
   const char* x = std::getenv("DISPLAY");
   if (!x || !*x) return;
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
