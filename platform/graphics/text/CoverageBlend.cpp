@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -61,6 +61,55 @@ inline void BlendFour(std::uint32_t* out, const std::uint8_t* in, std::uint32_t 
       _mm_or_si128(_mm_and_si128(uncovered, d), _mm_andnot_si128(uncovered, blended));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
 }
+
+// Eight pixels at once where the processor has 256-bit integer lanes, the same steps as
+// BlendFour. Unpacking and packing work within each 128-bit half, and the coverage and the
+// destination are unpacked alike, so every pixel meets its own coverage and keeps its place.
+__attribute__((target("avx2"))) inline __m256i BlendWideLanes(__m256i d, __m256i s, __m256i a) {
+  const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  __m256i v = _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia));
+  v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+__attribute__((target("avx2"))) std::int64_t BlendRowWide(std::uint32_t* out,
+                                                          const std::uint8_t* in,
+                                                          std::int64_t count, std::uint32_t src) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i fill = _mm256_set1_epi32(static_cast<int>(src));
+  const __m256i src16 = _mm256_unpacklo_epi8(fill, zero);
+  std::int64_t col = 0;
+  for (; col + 8 <= count; col += 8) {
+    std::uint64_t mask;
+    std::memcpy(&mask, in + col, 8);
+    if (mask == 0) continue;
+    auto* p = reinterpret_cast<__m256i*>(out + col);
+    if (mask == ~std::uint64_t{0}) {
+      _mm256_storeu_si256(p, fill);
+      continue;
+    }
+    // Each pixel's coverage in all four of its bytes.
+    const __m256i a = _mm256_mullo_epi32(
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + col))),
+        _mm256_set1_epi32(0x01010101));
+    const __m256i d = _mm256_loadu_si256(p);
+    const __m256i lo =
+        BlendWideLanes(_mm256_unpacklo_epi8(d, zero), src16, _mm256_unpacklo_epi8(a, zero));
+    const __m256i hi =
+        BlendWideLanes(_mm256_unpackhi_epi8(d, zero), src16, _mm256_unpackhi_epi8(a, zero));
+    const __m256i blended =
+        _mm256_and_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(0x00FFFFFF));
+    const __m256i uncovered = _mm256_cmpeq_epi32(a, zero);
+    _mm256_storeu_si256(p, _mm256_or_si256(_mm256_and_si256(uncovered, d),
+                                           _mm256_andnot_si256(uncovered, blended)));
+  }
+  return col;
+}
+
+bool HasWideLanes() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
 #endif
 
 }  // namespace
@@ -79,11 +128,15 @@ TRect BlendCoverage(const TSurface& surface, const TRect& clip, std::int64_t x, 
       _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
 #endif
   const std::int64_t count = right - left;
+#if defined(__SSE2__)
+  const bool wide = HasWideLanes();
+#endif
   for (std::int64_t row = top; row < bottom; ++row) {
     const std::uint8_t* in = mask + (row - y) * width + (left - x);
     std::uint32_t* out = surface.Row(static_cast<std::int32_t>(row)) + left;
     std::int64_t col = 0;
 #if defined(__SSE2__)
+    if (wide) col = BlendRowWide(out, in, count, src);
     for (; col + 4 <= count; col += 4) BlendFour(out + col, in + col, src, src16);
 #endif
     for (; col < count; ++col) BlendPixel(out[col], src, in[col]);
