@@ -34,4 +34,13 @@ inline std::string TakeSaveFolder(int& argc, char** argv) {
   return folder;
 }
 
+// Runs the benchmarks that the arguments choose, as the library's own main does.
+inline int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace peer

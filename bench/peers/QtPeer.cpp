@@ -135,9 +135,5 @@ int main(int argc, char** argv) {
     Save(save);
     return 0;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return peer::RunBenchmarks(argc, argv);
 }
