@@ -44,7 +44,9 @@ THeadlessBackend& DemoOnHeadlessBackend() {
 
 void BM_TrackStep(benchmark::State& state) {
   THeadlessBackend& backend = DemoOnHeadlessBackend();
-  bool right = true;
+  // The library runs this function more than once, and a run may end on either position, so
+  // each run starts toward the other one.
+  bool right = Form1->TrackBar1->Position() == 50;
   std::int64_t presents = 0;
   for (auto _ : state) {
     const int before = backend.PresentCount();

@@ -47,12 +47,8 @@ TRect TCanvas::ClipLogical(const TRect& r) const {
   return ClipDevice(r.Left + ox, r.Top + oy, r.Right + ox, r.Bottom + oy);
 }
 
-void TCanvas::FillSurfaceRect(TRect deviceRect, std::uint32_t pixel) {
-  // The rectangle is already clipped, so it lies inside the surface. Rows that are contiguous
-  // in memory (a whole bitmap) are one run.
-  if (deviceRect.IsEmpty()) return;
-  const bool whole = deviceRect == FDC.Surface.Bounds();
-  if (whole && FSoleWriter && FWholePixel == pixel && FWholeAt == FDC.Writes) return;
+void TCanvas::FillRows(const TRect& deviceRect, std::uint32_t pixel) {
+  // Rows that are contiguous in memory (a whole bitmap) are one run.
   const auto width = static_cast<std::size_t>(deviceRect.Width());
   if (width == static_cast<std::size_t>(FDC.Surface.Stride)) {
     FillPixels(FDC.Surface.Row(deviceRect.Top), width * deviceRect.Height(), pixel);
@@ -60,16 +56,46 @@ void TCanvas::FillSurfaceRect(TRect deviceRect, std::uint32_t pixel) {
     for (std::int32_t y = deviceRect.Top; y < deviceRect.Bottom; ++y)
       FillPixels(FDC.Surface.Row(y) + deviceRect.Left, width, pixel);
   }
+}
+
+void TCanvas::FillSurfaceRect(TRect deviceRect, std::uint32_t pixel) {
+  // The rectangle is already clipped, so it lies inside the surface.
+  if (deviceRect.IsEmpty()) return;
+  const bool whole = deviceRect == FDC.Surface.Bounds();
+  if (whole && FSoleWriter && FWholePixel == pixel && FWholeAt == FDC.Writes) {
+    // Everything outside the dirty box holds the colour already.
+    if (FDirty.IsEmpty()) return;
+    FillRows(FDirty, pixel);
+    FWholeAt = ++FDC.Writes;
+    FDirty = {};
+    return;
+  }
+  FillRows(deviceRect, pixel);
   ++FDC.Writes;
   if (whole) {
     FWholePixel = pixel;
+    FDirty = {};
     FWholeAt = FDC.Writes;
+  } else {
+    Wrote(deviceRect);
   }
+}
+
+void TCanvas::Wrote(const TRect& deviceRect) {
+  // FDC.Writes was bumped once for this write; anything more means someone else wrote too.
+  if (!FWholePixel) return;
+  if (FWholeAt + 1 != FDC.Writes) {
+    FWholePixel.reset();
+    return;
+  }
+  FDirty = UnionRect(FDirty, deviceRect);
+  FWholeAt = FDC.Writes;
 }
 
 void TCanvas::SetSoleWriter(bool on) {
   FSoleWriter = on;
   FWholePixel.reset();
+  FDirty = {};
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -189,8 +215,9 @@ void TCanvas::DrawText(std::int32_t x, std::int32_t y, std::string_view text,
                        const TRect& deviceClip) {
   if (text.empty() || deviceClip.IsEmpty()) return;
   ++FDC.Writes;
-  FFont->Face().Draw(FDC.Surface, deviceClip, Saturate(std::int64_t{x} + FDC.Origin.X),
-                     Saturate(std::int64_t{y} + FDC.Origin.Y), text, ColorToPixel(FFont->Color()));
+  Wrote(FFont->Face().Draw(FDC.Surface, deviceClip, Saturate(std::int64_t{x} + FDC.Origin.X),
+                           Saturate(std::int64_t{y} + FDC.Origin.Y), text,
+                           ColorToPixel(FFont->Color())));
 }
 
 void TCanvas::Draw(std::int32_t x, std::int32_t y, TBitmap& bitmap) {
@@ -214,6 +241,8 @@ void TCanvas::Plot(std::int32_t x, std::int32_t y, std::uint32_t pixel) {
   if (dx < c.Left || dx >= c.Right || dy < c.Top || dy >= c.Bottom) return;
   ++FDC.Writes;
   FDC.Surface.Row(static_cast<std::int32_t>(dy))[dx] = pixel;
+  const auto px = static_cast<std::int32_t>(dx), py = static_cast<std::int32_t>(dy);
+  Wrote({px, py, px + 1, py + 1});
 }
 
 void TCanvas::Bind(const TSurface& surface) {

@@ -74,9 +74,13 @@ class TCanvas : public TPersistent {
   // origin first.
   void Bind(const TSurface& surface);
   // Tells the canvas that it is the only writer of its surface's pixels, as a bitmap's own
-  // canvas is until someone takes the pixels. Then it knows when the whole surface holds one
-  // colour and skips a fill that would change nothing (the opaque fill of a TextRect right
-  // after a FillRect of the same colour). Bind ends it.
+  // canvas is until someone takes the pixels. Then, after a fill of the whole surface, it knows
+  // that the surface holds that colour everywhere outside the box of what it drew since, and a
+  // fill of the whole surface in the same colour writes only that box: the opaque fill of a
+  // TextRect right after a FillRect of the same colour writes nothing, and a repaint of an
+  // unchanged background writes back only where the last text went. Any other write (a copy
+  // into its handle, a taken scan line, another canvas) makes the next fill write everything.
+  // Bind ends it.
   void SetSoleWriter(bool on);
   void SetOrigin(TPoint origin);
   TPoint Origin() const { return FDC.Origin; }
@@ -93,6 +97,9 @@ class TCanvas : public TPersistent {
   TRect ClipDevice(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
   TRect ClipLogical(const TRect& r) const;
   void FillSurfaceRect(TRect deviceRect, std::uint32_t pixel);  // deviceRect already clipped
+  void FillRows(const TRect& deviceRect, std::uint32_t pixel);
+  // Counts one write of this canvas's own, which changed at most the pixels of deviceRect.
+  void Wrote(const TRect& deviceRect);
   void Plot(std::int32_t x, std::int32_t y, std::uint32_t pixel);
   void Stamp(std::int64_t x, std::int64_t y, std::int64_t half, std::int64_t width,
              std::uint32_t pixel);
@@ -106,8 +113,11 @@ class TCanvas : public TPersistent {
   TPoint FPenPos;
   std::vector<TDeviceContext> FSaved;
   bool FSoleWriter = false;
-  std::optional<std::uint32_t> FWholePixel;  // the colour the whole surface holds, when known
-  std::uint64_t FWholeAt = 0;                 // FDC.Writes when it was filled so
+  // The colour the surface holds outside FDirty, when known, and FDC.Writes when that was last
+  // true: a write that this canvas did not count shows as a different FDC.Writes.
+  std::optional<std::uint32_t> FWholePixel;
+  TRect FDirty;  // device pixels that may differ from FWholePixel
+  std::uint64_t FWholeAt = 0;
 };
 
 // Saves a canvas's origin and clip for a scope.

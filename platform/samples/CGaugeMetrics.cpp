@@ -102,6 +102,9 @@ bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, st
 
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage) {
   const std::uint32_t c = std::min<std::uint32_t>(coverage, 255);
+  // Full coverage, most of a text's pixels, mixes to the inverse exactly: (255 - v) * 255 plus
+  // the rounding 127 divides back to 255 - v.
+  if (c == 255) return ~picture & 0xFFFFFF;
   std::uint32_t out = 0;
   for (int shift = 0; shift < 24; shift += 8) {
     const std::uint32_t v = (picture >> shift) & 0xFF;

@@ -90,4 +90,73 @@ TEST(CanvasWholeFill, ARepeatedFillOfTheSameColourWritesNothing) {
   EXPECT_EQ(b.ScanLine(0)[0], 0x000000FFu);
 }
 
+// After a whole fill the canvas writes back only the box of what it drew itself since. A write
+// by anyone else in between its drawings, even far from their box, must still make the next
+// fill cover everything.
+TEST(CanvasWholeFill, AWriteOfSomeoneElseBetweenItsDrawingsMakesTheFillCoverEverything) {
+  TBitmap blue;
+  blue.SetSize(2, 2);
+  blue.Canvas()->Brush()->SetColor(clBlue);
+  blue.Canvas()->FillRect(Rect(0, 0, 2, 2));
+  struct Row {
+    const char* what;
+    std::function<void(TBitmap&)> write;  // at the far corner, away from the text
+  };
+  const Row rows[] = {
+      {"BitBlt into its handle",
+       [&](TBitmap& b) {
+         BitBlt(b.Canvas()->Handle(), 22, 6, 2, 2, blue.Canvas()->Handle(), 0, 0, SRCCOPY);
+       }},
+      {"a ScanLine write", [](TBitmap& b) { b.ScanLine(7)[23] = 0x123456; }},
+      {"another canvas on its surface",
+       [](TBitmap& b) {
+         TCanvas c;
+         c.Bind(b.Surface());
+         c.SetPixel(23, 7, clBlue);
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TBitmap b;
+    b.SetSize(24, 8);
+    TCanvas& c = *b.Canvas();
+    c.Brush()->SetColor(clRed);
+    c.FillRect(Rect(0, 0, 24, 8));
+    c.Brush()->SetStyle(bsClear);
+    c.Font()->SetColor(clBlue);
+    c.TextOut(0, -2, "W");
+    c.Brush()->SetStyle(bsSolid);
+    r.write(b);
+    const TBitmap& seen = b;  // reading through a const bitmap leaves the canvas's knowledge
+    ASSERT_NE(seen.ScanLine(7)[23], kRed) << "the row must write the far corner";
+    c.Brush()->SetStyle(bsClear);
+    c.TextOut(0, -2, "W");
+    c.Brush()->SetStyle(bsSolid);
+    c.FillRect(Rect(0, 0, 24, 8));
+    EXPECT_EQ(PixelsNotRed(b), 0);
+  }
+}
+
+// Texts drawn one after another at different places are all wiped by the next fill, and a
+// fill after nothing was drawn writes nothing.
+TEST(CanvasWholeFill, AFillWipesEveryTextDrawnSinceAndOnlyThen) {
+  TBitmap b;
+  b.SetSize(40, 8);
+  TCanvas& c = *b.Canvas();
+  c.Brush()->SetColor(clRed);
+  c.FillRect(Rect(0, 0, 40, 8));
+  c.Brush()->SetStyle(bsClear);
+  c.Font()->SetColor(clBlue);
+  c.TextOut(0, -2, "W");
+  c.TextOut(30, -2, "W");
+  c.SetPixel(20, 7, clBlue);
+  c.Brush()->SetStyle(bsSolid);
+  ASSERT_GT(PixelsNotRed(b), 0);
+  c.FillRect(Rect(0, 0, 40, 8));
+  EXPECT_EQ(PixelsNotRed(b), 0);
+  const std::uint64_t writes = c.Handle()->Writes;
+  c.FillRect(Rect(0, 0, 40, 8));
+  EXPECT_EQ(c.Handle()->Writes, writes);
+}
+
 }  // namespace

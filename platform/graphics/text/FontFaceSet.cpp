@@ -231,10 +231,11 @@ TSize TFontFaceSet::Measure(std::string_view utf8) const {
 
 std::int32_t TFontFaceSet::Ascent(std::string_view utf8) const { return Layout(utf8).Ascent; }
 
-void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
-                        std::string_view utf8, std::uint32_t pixel) const {
+TRect TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
+                         std::string_view utf8, std::uint32_t pixel) const {
   const TRect area = IntersectRect(clip, surface.Bounds());
-  if (area.IsEmpty() || utf8.empty()) return;
+  if (area.IsEmpty() || utf8.empty()) return {};
+  TRect touched;
   const TShapedLine& layout = Layout(utf8);
   const std::int64_t baseline = static_cast<std::int64_t>(y) + layout.Ascent;
   for (const TPlacedGlyph& g : layout.Glyphs) {
@@ -242,9 +243,12 @@ void TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_t
     if (glyph.Width == 0) continue;
     const std::uint8_t* coverage = g.Face->Coverage(glyph);
     if (!coverage) continue;
-    BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
-                  baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height, pixel);
+    touched = UnionRect(
+        touched, BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
+                               baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height,
+                               pixel));
   }
+  return touched;
 }
 
 void TFontFaceSet::CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const {

@@ -29,7 +29,7 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
 
   TSize Measure(std::string_view utf8) const override;
   std::int32_t Ascent(std::string_view utf8) const override;
-  void Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
+  TRect Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
             std::string_view utf8, std::uint32_t pixel) const override;
   void CaretStops(std::string_view utf8, std::vector<TCaretStop>& stops) const override;
 

@@ -40,8 +40,9 @@ class TFontFace {
   virtual std::int32_t Ascent(std::string_view utf8) const = 0;
   // Draws one line with its cell's top-left corner at device point (x, y), blending the
   // anti-aliased glyphs in pixel colour 0x00RRGGBB, touching only pixels inside clip (device
-  // coordinates, within the surface).
-  virtual void Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
+  // coordinates, within the surface). Returns the box of the pixels it may have changed, so
+  // that a canvas knows what a later fill has to cover again.
+  virtual TRect Draw(const TSurface& surface, const TRect& clip, std::int32_t x, std::int32_t y,
                     std::string_view utf8, std::uint32_t pixel) const = 0;
   // The caret stops of that line, in the order of the text, into stops (its storage reused).
   // Characters that shape into one glyph (a ligature) share its width evenly.

@@ -46,3 +46,27 @@ TEST(CoverageBlend, TouchesOnlyTheClipAndReadsTheRightMaskPixels) {
 }
 
 }  // namespace
+
+TEST(CoverageBlend, EveryCoverageInEveryPositionOfARowBlendsLikeOnePixel) {
+  // Rows of 1 to 9 pixels cover every place in a block of four and every leftover. The surface's
+  // pixels carry a top byte, which an uncovered pixel keeps and a covered one loses, and each
+  // row's mask walks through all 256 coverage values against one reference blend a pixel.
+  for (std::int32_t width = 1; width <= 9; ++width) {
+    for (int start = 0; start < 256; start += width) {
+      std::vector<std::uint8_t> mask(width);
+      std::vector<std::uint32_t> row(width), expected(width);
+      for (std::int32_t i = 0; i < width; ++i) {
+        mask[i] = static_cast<std::uint8_t>((start + i) % 256);
+        row[i] = 0xA5000000u | ((0x3C71E9u * (start + i + 1)) & 0xFFFFFF);
+        std::uint32_t one = row[i];
+        const TSurface single{&one, 1, 1, 1};
+        BlendCoverage(single, single.Bounds(), 0, 0, &mask[i], 1, 1, 0xFF2A8Cu);
+        expected[i] = one;
+      }
+      const TSurface surface{row.data(), width, 1, width};
+      BlendCoverage(surface, surface.Bounds(), 0, 0, mask.data(), width, 1, 0xFF2A8Cu);
+      for (std::int32_t i = 0; i < width; ++i)
+        EXPECT_EQ(row[i], expected[i]) << "width " << width << ", coverage " << int(mask[i]);
+    }
+  }
+}
