@@ -81,8 +81,9 @@ install(TARGETS platform_core platform_graphics platform_backend platform_backen
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib)
 install(TARGETS colorgauge_unit1 colorgauge formtool LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
 
+# A header named for a system serves only that system's files of a seam, and is no interface.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION include/usercolorgauge
-        FILES_MATCHING PATTERN "*.h")
+        FILES_MATCHING PATTERN "*.h" PATTERN "*_win32.h" EXCLUDE PATTERN "*_posix.h" EXCLUDE)
 file(GLOB ucg_gauge_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/gauge/*.h)
 install(FILES ${ucg_gauge_headers} DESTINATION include/usercolorgauge)
 install(FILES ${PROJECT_SOURCE_DIR}/fonts/aliases.conf DESTINATION share/usercolorgauge/fonts)
