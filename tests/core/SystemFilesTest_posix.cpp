@@ -1,40 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "TestEnvironment.h"
 #include "core/ClassRegistry.h"
 #include "core/SystemFiles.h"
 
 namespace {
-
-// Sets or clears environment variables for one case and puts back what the run had.
-class TEnvironment {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    FSaved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~TEnvironment() {
-    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
-      if (it->second)
-        setenv(it->first, it->second->c_str(), 1);
-      else
-        unsetenv(it->first);
-    }
-  }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> FSaved;
-};
 
 TEST(SystemFiles, TheTemporaryAndConfigurationFoldersFollowTheEnvironment) {
   struct TCase {
@@ -52,10 +26,9 @@ TEST(SystemFiles, TheTemporaryAndConfigurationFoldersFollowTheEnvironment) {
       {nullptr, nullptr, nullptr, "/tmp", ""},
   };
   for (const TCase& c : cases) {
-    TEnvironment env;
-    env.Set("TMPDIR", c.tmpdir);
-    env.Set("XDG_CONFIG_HOME", c.xdgConfig);
-    env.Set("HOME", c.home);
+    const TScopedEnvironment tmpdir("TMPDIR", c.tmpdir);
+    const TScopedEnvironment xdgConfig("XDG_CONFIG_HOME", c.xdgConfig);
+    const TScopedEnvironment home("HOME", c.home);
     EXPECT_EQ(TemporaryFolder(), c.temporary) << (c.tmpdir ? c.tmpdir : "(unset)");
     EXPECT_EQ(ConfigurationFolder(), c.configuration) << (c.home ? c.home : "(no home)");
   }
