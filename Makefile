@@ -1,5 +1,5 @@
 # The commands of the README. Each installs what is missing first.
-.PHONY: demo test build check
+.PHONY: demo test build check windows
 
 build:
 	bash scripts/install-deps
@@ -21,3 +21,8 @@ test:
 check:
 	bash scripts/install-deps
 	bash scripts/run-check
+
+# The demo, the form tool and the gauge's package built for 64-bit Windows, packed into
+# build-windows/colorgauge-win64.zip. The first run cross-builds the libraries under the layer.
+windows:
+	bash scripts/build-windows

@@ -86,9 +86,11 @@ if(TARGET platform_a11y_atk)
 endif()
 
 # The accessibility provider is a part of the build tree's programs only, so its headers, which
-# need ATK's, are not installed.
+# need ATK's, are not installed; a header named for a system serves only that system's files of
+# a seam, and is no interface.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION include/usercolorgauge
-        FILES_MATCHING PATTERN "*.h" PATTERN "a11y" EXCLUDE)
+        FILES_MATCHING PATTERN "*.h" PATTERN "a11y" EXCLUDE PATTERN "*_win32.h" EXCLUDE
+        PATTERN "*_posix.h" EXCLUDE)
 file(GLOB ucg_gauge_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/gauge/*.h)
 install(FILES ${ucg_gauge_headers} DESTINATION include/usercolorgauge)
 install(FILES ${PROJECT_SOURCE_DIR}/fonts/aliases.conf DESTINATION share/usercolorgauge/fonts)

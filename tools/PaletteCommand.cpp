@@ -1,24 +1,22 @@
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ToolCommands.h"
 #include "core/Exceptions.h"
+#include "core/PackageLibrary.h"
 #include "core/TypeInfo.h"
 #include "designer/ComponentPalette.h"
 
 int PaletteCommand(const std::string& packagePath, const std::string& entry) {
   // The package stays loaded until the tool ends, as a designer keeps an installed package;
   // unloading it would leave the registry holding its class information.
-  void* package = dlopen(packagePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!package) {
-    std::fprintf(stderr, "formtool: %s\n", dlerror());
+  const TPackageLibrary package(packagePath);
+  if (!package.Loaded()) {
+    std::fprintf(stderr, "formtool: %s\n", package.Error().c_str());
     return 1;
   }
-  using TRegisterEntry = void (*)();
-  auto reg = reinterpret_cast<TRegisterEntry>(dlsym(package, entry.c_str()));
+  const TPackageLibrary::TEntry reg = package.Entry(entry);
   if (!reg) {
     std::fprintf(stderr, "formtool: %s has no entry %s\n", packagePath.c_str(), entry.c_str());
     return 1;

@@ -1,7 +1,5 @@
 #include "Application.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -13,6 +11,7 @@
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
 #include "core/StartupTrace.h"
+#include "core/SystemFiles.h"
 #include "core/Utf8.h"
 #include "graphics/Bitmap.h"
 #include "graphics/BmpFiles.h"
@@ -36,13 +35,6 @@ struct TApplicationHolder {
 std::span<const std::uint8_t>& IconResource() {
   static std::span<const std::uint8_t> picture;
   return picture;
-}
-
-std::string ExecutablePath() {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
-  return program_invocation_name ? program_invocation_name : "";
 }
 
 // An error as one line on standard error, for a program without an error dialog and for one
@@ -113,7 +105,7 @@ bool TApplication::ParseWindowState(std::string_view text, TWindowState& state) 
 }
 
 std::string TApplication::TitleFromExeName(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
+  const std::size_t slash = path.find_last_of(PathSeparators());
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
   if (name.empty()) return {};

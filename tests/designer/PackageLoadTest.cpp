@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include "core/ClassRegistry.h"
 #include "core/Component.h"
 #include "core/Exceptions.h"
+#include "core/PackageLibrary.h"
 #include "designer/ComponentPalette.h"
 
 #ifdef GAUGE_PACKAGE
@@ -13,13 +12,12 @@ namespace {
 
 // Loads the gauge's package as a designer does and finds its registration entry by name. The
 // package stays loaded for the rest of the program, as a designer keeps an installed package.
-using TRegisterEntry = void (*)();
+using TRegisterEntry = TPackageLibrary::TEntry;
 TRegisterEntry LoadGaugePackage() {
-  void* package = dlopen(GAUGE_PACKAGE, RTLD_NOW | RTLD_LOCAL);
-  EXPECT_NE(package, nullptr) << dlerror();
-  if (!package) return nullptr;
-  auto entry = reinterpret_cast<TRegisterEntry>(dlsym(package, "uUserColorGauge_Register"));
-  EXPECT_NE(entry, nullptr) << dlerror();
+  const TPackageLibrary package(GAUGE_PACKAGE);
+  EXPECT_TRUE(package.Loaded()) << package.Error();
+  const TRegisterEntry entry = package.Entry("uUserColorGauge_Register");
+  EXPECT_NE(entry, nullptr);
   return entry;
 }
 
@@ -47,6 +45,28 @@ TEST(GaugePackage, RegisterWithoutAHostHandlerFails) {
   EXPECT_THROW(entry(), EComponentError);
 }
 
+TEST(GaugePackage, AnEntryThePackageLacksIsNone) {
+  const TPackageLibrary package(GAUGE_PACKAGE);
+  ASSERT_TRUE(package.Loaded()) << package.Error();
+  EXPECT_EQ(package.Entry("uUserColorGauge_NoSuchEntry"), nullptr);
+  EXPECT_EQ(package.Error(), "");
+}
+
 }  // namespace
 
 #endif
+
+namespace {
+
+// A package that cannot be loaded says why, naming the file, and has no entries.
+TEST(PackageLibrary, AFileThatIsNoLibraryIsNotLoaded) {
+  for (const std::string& path : {std::string("/nonexistent/package.so"),
+                                  std::string(TEST_DATA_DIR "/PackageLoadTest.cpp")}) {
+    const TPackageLibrary package(path);
+    EXPECT_FALSE(package.Loaded()) << path;
+    EXPECT_NE(package.Error().find(path), std::string::npos) << package.Error();
+    EXPECT_EQ(package.Entry("uUserColorGauge_Register"), nullptr);
+  }
+}
+
+}  // namespace

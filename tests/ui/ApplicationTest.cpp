@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "BmpBuilder.h"
+#include "TestEnvironment.h"
 #include "DialogRecorder.h"
 #include "UiFixture.h"
 #include "controls/Button.h"
@@ -141,7 +142,7 @@ TEST_F(UiTest, TheEnvironmentChoosesTheStateTheMainFormStartsIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    ::setenv("COLORGAUGE_WINDOW_STATE", c.value, 1);
+    SetTestEnvironment("COLORGAUGE_WINDOW_STATE", c.value);
     Application->Initialize();
     TForm* form = nullptr;
     Application->CreateForm(form);
@@ -150,7 +151,7 @@ TEST_F(UiTest, TheEnvironmentChoosesTheStateTheMainFormStartsIn) {
     EXPECT_EQ(Backend->Window(form->WindowId())->State, c.shown);
     delete form;
   }
-  ::unsetenv("COLORGAUGE_WINDOW_STATE");
+  SetTestEnvironment("COLORGAUGE_WINDOW_STATE", nullptr);
 }
 
 TEST_F(UiTest, TheProgramsIconReachesEveryWindow) {

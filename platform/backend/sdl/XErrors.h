@@ -1,8 +1,9 @@
 #pragma once
 
 // Keeps X protocol errors about windows that are already gone from ending the process, and
-// ends it with a one-line message when the connection to the display breaks. Kept
-// apart so that Xlib's macros (None, Bool, Status) stay out of the rest of the backend.
+// ends it with a one-line message when the connection to the display breaks. Kept apart so
+// that Xlib's macros (None, Bool, Status) stay out of the rest of the backend, and so that a
+// system without X (Windows) builds XErrors_win32.cpp, where all of this does nothing.
 void InstallXErrorHandler();
 
 struct SDL_Window;

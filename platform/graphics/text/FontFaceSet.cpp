@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "core/StartupTrace.h"
+#include "core/SystemFiles.h"
 #include "graphics/Font.h"
 #include "graphics/text/CoverageBlend.h"
 #include "graphics/text/FontLibrary.h"
@@ -22,7 +23,8 @@ bool FileOf(FcPattern* font, std::string& file, std::int32_t& index, FcCharSet*&
   if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) return false;
   if (FcPatternGetInteger(font, FC_INDEX, 0, &faceIndex) != FcResultMatch) faceIndex = 0;
   if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
-  file = reinterpret_cast<const char*>(path);
+  // fontconfig builds a Windows path from pieces with / and \; one spelling per file.
+  file = NormalisedPath(reinterpret_cast<const char*>(path));
   index = faceIndex;
   charset = FcCharSetCopy(chars);
   return true;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "TestEnvironment.h"
+
 namespace {
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -19,24 +21,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 // Sets UCG_FONTS_DIR for one test, or clears it, and puts back what the run had.
-class TFontsDirSetting {
+class TFontsDirSetting : TScopedEnvironment {
  public:
-  explicit TFontsDirSetting(const char* value) {
-    if (const char* old = std::getenv("UCG_FONTS_DIR")) FOld = old;
-    if (value)
-      setenv("UCG_FONTS_DIR", value, 1);
-    else
-      unsetenv("UCG_FONTS_DIR");
-  }
-  ~TFontsDirSetting() {
-    if (FOld)
-      setenv("UCG_FONTS_DIR", FOld->c_str(), 1);
-    else
-      unsetenv("UCG_FONTS_DIR");
-  }
-
- private:
-  std::optional<std::string> FOld;
+  explicit TFontsDirSetting(const char* value) : TScopedEnvironment("UCG_FONTS_DIR", value) {}
 };
 
 // The text engine lives in a shared library of its own, and the build tree keeps a copy of the
@@ -45,7 +32,7 @@ class TFontsDirSetting {
 TEST(AliasFileTest, TheBuildTreeKeepsTheAliasesBesideTheTextLibrary) {
   const TFontsDirSetting cleared(nullptr);
   const std::string folder = ThisLibraryFolder();
-  EXPECT_TRUE(std::ifstream(folder + "/libplatform_graphics.so")) << folder;
+  EXPECT_TRUE(std::ifstream(folder + "/" GRAPHICS_LIBRARY_FILE)) << folder;
   const std::string file = FindAliasFile();
   EXPECT_EQ(file, folder + '/' + kAliasFileFromLibrary);
   const std::optional<std::string> copy = ReadFile(file);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TextPixels.h"
@@ -11,6 +12,11 @@
 #include "graphics/text/FontKey.h"
 
 namespace {
+
+// Whether path names a file called name, whichever separators the system's path has.
+bool FileNameIs(const std::string& path, const char* name) {
+  return std::filesystem::path(path).filename() == name;
+}
 
 using TextPixels::InkBounds;
 
@@ -109,13 +115,13 @@ TEST(TextEngine, AliasesMapTheFormFacesToInstalledFonts) {
     bool Bold;
     const char* File;
   } cases[] = {
-      {"돋움", false, "/UnDotum.ttf"},
-      {"돋움", true, "/UnDotumBold.ttf"},
-      {"Dotum", false, "/UnDotum.ttf"},
-      {"DotumChe", false, "/UnDotum.ttf"},
-      {"MS Sans Serif", false, "/DejaVuSans.ttf"},
-      {"MS Shell Dlg", false, "/DejaVuSans.ttf"},
-      {"Tahoma", true, "/DejaVuSans-Bold.ttf"},
+      {"돋움", false, "UnDotum.ttf"},
+      {"돋움", true, "UnDotumBold.ttf"},
+      {"Dotum", false, "UnDotum.ttf"},
+      {"DotumChe", false, "UnDotum.ttf"},
+      {"MS Sans Serif", false, "DejaVuSans.ttf"},
+      {"MS Shell Dlg", false, "DejaVuSans.ttf"},
+      {"Tahoma", true, "DejaVuSans-Bold.ttf"},
   };
   for (const auto& c : cases) {
     TFont font;
@@ -123,7 +129,7 @@ TEST(TextEngine, AliasesMapTheFormFacesToInstalledFonts) {
     font.SetHeight(-27);
     if (c.Bold) font.SetStyle({fsBold});
     const std::string file = TextEngine::PrimaryFontFile(font);
-    EXPECT_TRUE(file.ends_with(c.File)) << c.Name << " -> " << file;
+    EXPECT_TRUE(FileNameIs(file, c.File)) << c.Name << " -> " << file;
   }
 }
 
@@ -135,9 +141,9 @@ TEST(TextEngine, KoreanInALatinFaceComesFromOneKoreanFace) {
   // The first four glyphs are the Hangul of the first word, the seven after the space Latin
   // ("Sample") and the next one Hangul again.
   for (int i : {0, 1, 2, 3, 11, 13, 14, 15, 16}) {
-    EXPECT_TRUE(glyphs[i].File.ends_with("/UnDotum.ttf")) << i << ' ' << glyphs[i].File;
+    EXPECT_TRUE(FileNameIs(glyphs[i].File, "UnDotum.ttf")) << i << ' ' << glyphs[i].File;
   }
-  for (int i = 5; i < 11; ++i) EXPECT_TRUE(glyphs[i].File.ends_with("/DejaVuSans.ttf")) << i;
+  for (int i = 5; i < 11; ++i) EXPECT_TRUE(FileNameIs(glyphs[i].File, "DejaVuSans.ttf")) << i;
 }
 
 TEST(TextEngine, BoldAndItalicChangeThePixels) {
@@ -167,12 +173,12 @@ TEST(TextEngine, BoldIsSynthesisedOnlyWhereTheFaceLacksIt) {
     return TextEngine::KeyOf(font);
   };
   const auto width = [](const TFontKey& k) { return TextEngine::Resolve(k)->Measure("mmmm").cx; };
-  EXPECT_TRUE(TextEngine::PrimaryFontFile(key("UnGungseo", true)).ends_with("/UnGungseo.ttf"));
+  EXPECT_TRUE(FileNameIs(TextEngine::PrimaryFontFile(key("UnGungseo", true)), "UnGungseo.ttf"));
   // Each of the four advances grows by a 24th of the 27-pixel em, 1.125 pixels.
   EXPECT_NEAR(width(key("UnGungseo", true)) - width(key("UnGungseo", false)), 4.5, 1);
 
   TextEngine::TShapedGlyph m = TextEngine::ShapedGlyphs(key("DejaVu Sans", true), "m").at(0);
-  EXPECT_TRUE(m.File.ends_with("/DejaVuSans-Bold.ttf")) << m.File;
+  EXPECT_TRUE(FileNameIs(m.File, "DejaVuSans-Bold.ttf")) << m.File;
   // DejaVu Sans Bold's "m" advances 2134 units of 2048 in its own metrics.
   EXPECT_NEAR(width(key("DejaVu Sans", true)), 4 * 2134 * 27 / 2048.0, 1);
 }

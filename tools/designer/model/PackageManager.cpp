@@ -1,12 +1,15 @@
 #include "PackageManager.h"
 
 #include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "DesignerPalette.h"
-#include "PackageLibrary.h"
 #include "PackageList.h"
 #include "controls/Dialogs.h"
 #include "core/Exceptions.h"
+#include "core/PackageLibrary.h"
 #include "core/TypeInfo.h"
 #include "graphics/Bitmap.h"
 
@@ -20,6 +23,16 @@ std::string Canonical(const std::string& path) {
 }
 
 void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
+
+// A unit's registration entry is an exported function named after it, uUserColorGauge_Register.
+std::vector<std::string> RegistrationEntries(const TPackageLibrary& library) {
+  constexpr std::string_view kEntrySuffix = "_Register";
+  std::vector<std::string> entries;
+  for (const std::string& name : library.ExportedFunctions())
+    if (name.size() > kEntrySuffix.size() && name.ends_with(kEntrySuffix) && library.Symbol(name))
+      entries.push_back(name);
+  return entries;
+}
 
 }  // namespace
 
@@ -60,13 +73,10 @@ void TPackageManager::LoadRemembered() {
 }
 
 std::string TPackageManager::Load(const std::string& path) {
-  std::unique_ptr<TPackageLibrary> library;
-  try {
-    library = TPackageLibrary::Open(path);
-  } catch (const Exception& e) {
-    return "Cannot install " + path + ": it is not a component package.\n" + e.Message();
-  }
-  const std::vector<std::string> entries = library->RegistrationEntries();
+  auto library = std::make_unique<TPackageLibrary>(path);
+  if (!library->Loaded())
+    return "Cannot install " + path + ": it is not a component package.\n" + library->Error();
+  const std::vector<std::string> entries = RegistrationEntries(*library);
   if (entries.empty())
     return "Cannot install " + path +
            ": it is not a component package, it has no registration entry (a function "

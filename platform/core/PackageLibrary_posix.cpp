@@ -1,4 +1,4 @@
-#include "PackageLibrary.h"
+#include "core/PackageLibrary.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -7,16 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Exceptions.h"
-
 namespace {
-
-constexpr std::string_view kEntrySuffix = "_Register";
 
 // The names of the defined global functions in an ELF file's dynamic symbol table. The loader
 // keeps no list of a library's exports, so the file itself is read; a file that is not a 64-bit
 // ELF object gives none.
-std::vector<std::string> ExportedFunctions(const std::string& path) {
+std::vector<std::string> ElfExportedFunctions(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> names;
@@ -54,23 +50,19 @@ std::vector<std::string> ExportedFunctions(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<TPackageLibrary> TPackageLibrary::Open(const std::string& path) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* reason = dlerror();
-    throw Exception(reason ? reason : "cannot load " + path);
+TPackageLibrary::TPackageLibrary(const std::string& path) : FPath(path) {
+  // RTLD_LOCAL: a package's own symbols do not become candidates for the next package's links.
+  FHandle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!FHandle) {
+    const char* why = dlerror();
+    FError = why ? why : path + ": cannot be loaded";
   }
-  return std::unique_ptr<TPackageLibrary>(new TPackageLibrary(path, handle));
 }
 
 void* TPackageLibrary::Symbol(const std::string& name) const {
-  return dlsym(FHandle, name.c_str());
+  return FHandle ? dlsym(FHandle, name.c_str()) : nullptr;
 }
 
-std::vector<std::string> TPackageLibrary::RegistrationEntries() const {
-  std::vector<std::string> entries;
-  for (const std::string& name : ExportedFunctions(FPath))
-    if (name.size() > kEntrySuffix.size() && name.ends_with(kEntrySuffix) && Symbol(name))
-      entries.push_back(name);
-  return entries;
+std::vector<std::string> TPackageLibrary::ExportedFunctions() const {
+  return FHandle ? ElfExportedFunctions(FPath) : std::vector<std::string>{};
 }
