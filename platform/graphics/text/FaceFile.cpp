@@ -1,11 +1,7 @@
 #include "graphics/text/FaceFile.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdio>
 
 #include <hb-ft.h>
 
@@ -15,26 +11,22 @@ namespace {
 
 // FreeType's own file stream maps the whole file, and every page a glyph lookup touches then
 // brings its neighbours into the process's resident memory as well: a Korean face showing a
-// few dozen glyphs kept several megabytes resident. Read with pread, only the bytes FreeType
-// asks for (a glyph's outline, the tables it keeps) are held, and only in its own buffers.
+// few dozen glyphs kept several megabytes resident. Read through a file of its own, only the
+// bytes FreeType asks for (a glyph's outline, the tables it keeps) are held, and only in its
+// own buffers. Standard C files read the same on every system.
 unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                      unsigned long count) {
   // A count of 0 is a seek, which succeeds (returns 0) within the file.
   if (count == 0) return offset > stream->size ? 1 : 0;
-  const int fd = static_cast<int>(stream->descriptor.value);
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t n = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<unsigned long>(n);
-  }
-  return done;
+  auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+  if (offset > stream->size || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0)
+    return 0;
+  return static_cast<unsigned long>(std::fread(buffer, 1, count, file));
 }
 
 void CloseStream(FT_Stream stream) {
-  ::close(static_cast<int>(stream->descriptor.value));
-  stream->descriptor.value = -1;
+  std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+  stream->descriptor.pointer = nullptr;
 }
 
 }  // namespace
@@ -42,16 +34,17 @@ void CloseStream(FT_Stream stream) {
 std::unique_ptr<TFaceFile> TFaceFile::Open(FT_Library library, const std::string& file,
                                            std::int32_t index) {
   std::unique_ptr<TFaceFile> result(new TFaceFile);
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || info.st_size <= 0) {
-    ::close(fd);
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return nullptr;
+  long size = -1;
+  if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);
+  if (size <= 0) {
+    std::fclose(in);
     return nullptr;
   }
   FT_StreamRec& stream = result->FStream;
-  stream.size = static_cast<unsigned long>(info.st_size);
-  stream.descriptor.value = fd;
+  stream.size = static_cast<unsigned long>(size);
+  stream.descriptor.pointer = in;
   stream.read = ReadAt;
   stream.close = CloseStream;
   FT_Open_Args args{};
