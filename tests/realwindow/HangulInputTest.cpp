@@ -385,12 +385,12 @@ TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
 }
 
 // The keys that end a syllable or that the engine has no use for (Space, digits, punctuation,
-// Return, BackSpace outside a composition, Home, End, Tab): the engine hands them back to the
-// program after committing what they ended, and the memo must get them, after that commit.
-TEST(HangulMemoTest, KeysTheEngineHandsBackReachTheMemoAfterTheCommit) {
+// Return, BackSpace outside a composition, Home, End, Tab): the engine either hands them back to
+// the program after committing what they ended, or, with that turned off, commits and leaves
+// the key to the program. Either way the memo must get them, after that commit.
+void TypeKeysTheEngineLeavesToTheMemo(const std::string& title) {
   ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
   TBackend& backend = *TSdlEnvironment::Backend;
-  const char* const title = "hangul-memo-keys";
   std::unique_ptr<TForm> form = NewForm(title);
   auto* memo = new TMemo(form.get());
   memo->SetParent(form.get());
@@ -463,6 +463,20 @@ TEST(HangulMemoTest, KeysTheEngineHandsBackReachTheMemoAfterTheCommit) {
       << target.Read().Describe();
   EXPECT_EQ(memo->Text(), "한 글\n");
   EXPECT_EQ(next->Text(), "");
+}
+
+// The engine's default: it hands the key back.
+TEST(HangulMemoTest, KeysTheEngineHandsBackReachTheMemoAfterTheCommit) {
+  TypeKeysTheEngineLeavesToTheMemo("hangul-memo-forwarded");
+}
+
+// The engine set not to hand keys back: it commits and says it did not take the key.
+TEST(HangulMemoTest, KeysTheEngineLeavesReachTheMemoAfterTheCommit) {
+  const char* const setting = "gsettings set org.freedesktop.ibus.engine.hangul use-event-forwarding";
+  const TCommandResult off = RunCommand(std::string(setting) + " false 2>&1");
+  ASSERT_TRUE(off.Ok) << "cannot turn the engine's hand-back off: " << off.Output;
+  TypeKeysTheEngineLeavesToTheMemo("hangul-memo-left");
+  RunCommand(std::string(setting) + " true");
 }
 #endif
 
