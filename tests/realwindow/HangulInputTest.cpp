@@ -338,6 +338,22 @@ TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
 }
 
 #if __has_include("controls/Memo.h")
+// Typing into a memo through the application; the events are noted in log on their way, for a
+// failure's account.
+TTextTarget IntoMemo(TMemo* memo, TTypedText& log) {
+  return {[&log](const TBackendEvent& e) {
+            log.Apply(e);
+            Application->DispatchEvent(e);
+          },
+          [memo, &log] {
+            TTypedText t;
+            t.Committed = memo->Text();
+            t.Composing = memo->Composition();
+            t.Events = log.Events;
+            return t;
+          }};
+}
+
 // The editor itself: what the user typed is the memo's text, and the syllable in progress is
 // its composition until the engine commits it.
 TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
@@ -351,19 +367,8 @@ TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
   form->Show();
   const std::string xid = FindXWindow(title);
   ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
-  // The events are noted on their way to the application, for a failure's account.
   TTypedText log;
-  const TTextTarget target{[&log](const TBackendEvent& e) {
-                             log.Apply(e);
-                             Application->DispatchEvent(e);
-                           },
-                           [memo, &log] {
-                             TTypedText t;
-                             t.Committed = memo->Text();
-                             t.Composing = memo->Composition();
-                             t.Events = log.Events;
-                             return t;
-                           }};
+  const TTextTarget target = IntoMemo(memo, log);
   MakeReadyForHangul(xid, target, [&] { return memo->Focused(); });
   if (testing::Test::HasFatalFailure()) return;
   TypeTheWord(target);
@@ -403,17 +408,7 @@ void TypeKeysTheEngineLeavesToTheMemo(const std::string& title) {
   const std::string xid = FindXWindow(title);
   ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
   TTypedText log;
-  const TTextTarget target{[&log](const TBackendEvent& e) {
-                             log.Apply(e);
-                             Application->DispatchEvent(e);
-                           },
-                           [memo, &log] {
-                             TTypedText t;
-                             t.Committed = memo->Text();
-                             t.Composing = memo->Composition();
-                             t.Events = log.Events;
-                             return t;
-                           }};
+  const TTextTarget target = IntoMemo(memo, log);
   MakeReadyForHangul(xid, target, [&] { return memo->Focused(); });
   if (testing::Test::HasFatalFailure()) return;
 
