@@ -2,9 +2,7 @@
 
 #include <dbus/dbus.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 namespace {

@@ -75,8 +75,8 @@ class TSdlBackend final : public TBackend {
   void ImeStop();
   void ImeWindowFocus(bool in);
   void ImeLost();
-  void ImeReplies(const std::vector<TIbusReply>& replies, const std::vector<TBackendEvent>* key,
-                  bool* keyUsed);
+  // Queues what the daemon sent; a key it handed back takes the events of key, when given.
+  void ImeReplies(const std::vector<TIbusReply>& replies, std::vector<TBackendEvent>* key);
 
   std::unordered_map<TBackendWindowId, std::unique_ptr<TSdlWindow>> FWindows;
   std::unordered_map<std::uint32_t, int> FTimers;  // our id -> SDL's timer id

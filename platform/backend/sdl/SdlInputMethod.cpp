@@ -98,7 +98,7 @@ bool TSdlBackend::TakePending(TBackendEvent& out) {
 }
 
 void TSdlBackend::ImeReplies(const std::vector<TIbusReply>& replies,
-                             const std::vector<TBackendEvent>* key, bool* keyUsed) {
+                             std::vector<TBackendEvent>* key) {
   for (const TIbusReply& r : replies) {
     TBackendEvent e;
     e.Window = FImeWindow;
@@ -117,9 +117,9 @@ void TSdlBackend::ImeReplies(const std::vector<TIbusReply>& replies,
         break;
       case TIbusReply::Forward:
         // The engine hands back the key it was given, after what that key committed.
-        if (key && keyUsed && !*keyUsed) {
+        if (key) {
           FPending.insert(FPending.end(), key->begin(), key->end());
-          *keyUsed = true;
+          key->clear();
         }
         continue;
     }
@@ -143,7 +143,7 @@ void TSdlBackend::ImePoll() {
   if (!FIme || !FImeActive) return;
   std::vector<TIbusReply> replies;
   FIme->Poll(replies);
-  ImeReplies(replies, nullptr, nullptr);
+  ImeReplies(replies, nullptr);
   if (!FIme->Connected()) ImeLost();
 }
 
@@ -174,10 +174,10 @@ void TSdlBackend::ImeKey(const SDL_Event& e) {
   bool ok = false;
   const bool kept = FIme->ProcessKey(static_cast<std::uint32_t>(keysym), x.xkey.keycode,
                                      x.xkey.state, !press, replies, ok);
-  bool keyUsed = false;
-  ImeReplies(replies, &key, &keyUsed);
+  // A key handed back leaves with its place among the replies.
+  ImeReplies(replies, &key);
   if (!ok) ImeLost();
-  if (!kept && !keyUsed) FPending.insert(FPending.end(), key.begin(), key.end());
+  if (!kept) FPending.insert(FPending.end(), key.begin(), key.end());
 }
 
 void TSdlBackend::ImeStart(TBackendWindowId id, const TRect& caret) {
@@ -187,7 +187,7 @@ void TSdlBackend::ImeStart(TBackendWindowId id, const TRect& caret) {
     FImeActive = true;
     std::vector<TIbusReply> replies;
     FIme->SetFocus(true, replies);
-    ImeReplies(replies, nullptr, nullptr);
+    ImeReplies(replies, nullptr);
   }
   int x = 0, y = 0;
   if (TSdlWindow* w = Find(id)) SDL_GetWindowPosition(w->Handle(), &x, &y);
@@ -212,5 +212,5 @@ void TSdlBackend::ImeWindowFocus(bool in) {
   FIme->SetFocus(in, replies);
   // A window left while composing gets the syllable committed, into the control that still
   // has the window's focus.
-  ImeReplies(replies, nullptr, nullptr);
+  ImeReplies(replies, nullptr);
 }
