@@ -171,8 +171,9 @@ void TypeTheWord(const TTextTarget& target) {
   ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한", "글")))
       << target.Read().Describe();
   // A key that adds nothing to a syllable ends the composition. The engine takes such a key and
-  // hands it back to the program after the commit, and this SDL drops a key handed back, so the
-  // key chosen is one whose loss leaves an editor's text as it is.
+  // hands it back to the program after the commit; Right, at the end of the text, leaves the
+  // editor's text as it is whether it arrives or not, so that this holds for the backend's own
+  // events too.
   ASSERT_TRUE(XDoTool("key Right"));
   ASSERT_TRUE(ReadTypedText(backend, target, Shows(before + "한글", "")))
       << target.Read().Describe();
@@ -337,6 +338,22 @@ TEST(HangulFormTest, TheFocusedTextControlGetsTheWord) {
 }
 
 #if __has_include("controls/Memo.h")
+// Typing into a memo through the application; the events are noted in log on their way, for a
+// failure's account.
+TTextTarget IntoMemo(TMemo* memo, TTypedText& log) {
+  return {[&log](const TBackendEvent& e) {
+            log.Apply(e);
+            Application->DispatchEvent(e);
+          },
+          [memo, &log] {
+            TTypedText t;
+            t.Committed = memo->Text();
+            t.Composing = memo->Composition();
+            t.Events = log.Events;
+            return t;
+          }};
+}
+
 // The editor itself: what the user typed is the memo's text, and the syllable in progress is
 // its composition until the engine commits it.
 TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
@@ -350,19 +367,8 @@ TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
   form->Show();
   const std::string xid = FindXWindow(title);
   ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
-  // The events are noted on their way to the application, for a failure's account.
   TTypedText log;
-  const TTextTarget target{[&log](const TBackendEvent& e) {
-                             log.Apply(e);
-                             Application->DispatchEvent(e);
-                           },
-                           [memo, &log] {
-                             TTypedText t;
-                             t.Committed = memo->Text();
-                             t.Composing = memo->Composition();
-                             t.Events = log.Events;
-                             return t;
-                           }};
+  const TTextTarget target = IntoMemo(memo, log);
   MakeReadyForHangul(xid, target, [&] { return memo->Focused(); });
   if (testing::Test::HasFatalFailure()) return;
   TypeTheWord(target);
@@ -381,6 +387,91 @@ TEST(HangulMemoTest, AFocusedMemoHoldsTheTypedWord) {
   ReadTypedText(
       backend, target, [](const TTypedText&) { return false; }, 500);
   EXPECT_EQ(memo->Text(), "한글") << target.Read().Describe();
+}
+
+// The keys that end a syllable or that the engine has no use for (Space, digits, punctuation,
+// Return, BackSpace outside a composition, Home, End, Tab): the engine either hands them back to
+// the program after committing what they ended, or, with that turned off, commits and leaves
+// the key to the program. Either way the memo must get them, after that commit.
+void TypeKeysTheEngineLeavesToTheMemo(const std::string& title) {
+  ASSERT_NE(TSdlEnvironment::Backend, nullptr) << "SDL cannot open the display";
+  TBackend& backend = *TSdlEnvironment::Backend;
+  std::unique_ptr<TForm> form = NewForm(title);
+  auto* memo = new TMemo(form.get());
+  memo->SetParent(form.get());
+  memo->SetBounds(10, 10, 120, 60);
+  auto* next = new TMemo(form.get());
+  next->SetParent(form.get());
+  next->SetBounds(140, 10, 50, 60);
+  ASSERT_FALSE(memo->WantTabs()) << "Tab must move the focus in this case";
+  form->Show();
+  const std::string xid = FindXWindow(title);
+  ASSERT_FALSE(xid.empty()) << "xdotool does not see the form";
+  TTypedText log;
+  const TTextTarget target = IntoMemo(memo, log);
+  MakeReadyForHangul(xid, target, [&] { return memo->Focused(); });
+  if (testing::Test::HasFatalFailure()) return;
+
+  // Each step types its keys into what the steps before left, and the memo then holds exactly
+  // this text and composition.
+  struct TStep {
+    const char* Keys;  // an xdotool command
+    const char* Text;
+    const char* Composing;
+  };
+  const TStep steps[] = {
+      // Space ends 한 and is itself typed after it; 글 composes until Return ends it and starts
+      // a new line.
+      {"type --delay 150 'gks rmf'", "한 ", "글"},
+      {"key Return", "한 글\n", ""},
+      // A digit and a punctuation mark end a syllable the same way.
+      {"type --delay 150 gks1.", "한 글\n한1.", ""},
+      // Outside a composition BackSpace is the memo's: it deletes the character before the caret.
+      {"key BackSpace", "한 글\n한1", ""},
+      {"key BackSpace", "한 글\n한", ""},
+      // Within one it takes back the composition's jamo, and the text stays as it was.
+      {"type --delay 150 rk", "한 글\n한", "가"},
+      {"key --delay 150 BackSpace BackSpace", "한 글\n한", ""},
+      {"key BackSpace", "한 글\n", ""},
+  };
+  for (const TStep& step : steps) {
+    ASSERT_TRUE(XDoTool(step.Keys));
+    ASSERT_TRUE(ReadTypedText(backend, target, Shows(step.Text, step.Composing)))
+        << "after " << step.Keys << ": " << target.Read().Describe();
+  }
+  // The caret keys reach the memo too.
+  ASSERT_TRUE(XDoTool("key Up Home"));
+  ASSERT_TRUE(ReadTypedText(backend, target, [&](const TTypedText&) {
+    return memo->Model().Caret() == TTextPos{0, 0};
+  })) << target.Read().Describe();
+  ASSERT_TRUE(XDoTool("key End"));
+  ASSERT_TRUE(ReadTypedText(backend, target, [&](const TTypedText&) {
+    return memo->Model().Caret() == TTextPos{0, 7};
+  })) << target.Read().Describe();
+  // A memo that does not want tabs passes the focus on with Tab, and gets it back with
+  // Shift+Tab.
+  ASSERT_TRUE(XDoTool("key Tab"));
+  ASSERT_TRUE(ReadTypedText(backend, target, [&](const TTypedText&) { return next->Focused(); }))
+      << target.Read().Describe();
+  ASSERT_TRUE(XDoTool("key shift+Tab"));
+  ASSERT_TRUE(ReadTypedText(backend, target, [&](const TTypedText&) { return memo->Focused(); }))
+      << target.Read().Describe();
+  EXPECT_EQ(memo->Text(), "한 글\n");
+  EXPECT_EQ(next->Text(), "");
+}
+
+// The engine's default: it hands the key back.
+TEST(HangulMemoTest, KeysTheEngineHandsBackReachTheMemoAfterTheCommit) {
+  TypeKeysTheEngineLeavesToTheMemo("hangul-memo-forwarded");
+}
+
+// The engine set not to hand keys back: it commits and says it did not take the key.
+TEST(HangulMemoTest, KeysTheEngineLeavesReachTheMemoAfterTheCommit) {
+  const char* const setting = "gsettings set org.freedesktop.ibus.engine.hangul use-event-forwarding";
+  const TCommandResult off = RunCommand(std::string(setting) + " false 2>&1");
+  ASSERT_TRUE(off.Ok) << "cannot turn the engine's hand-back off: " << off.Output;
+  TypeKeysTheEngineLeavesToTheMemo("hangul-memo-left");
+  RunCommand(std::string(setting) + " true");
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "backend/sdl/IbusConnection.h"
 #include "backend/sdl/SdlKeys.h"
 #include "backend/sdl/SdlSourceWait.h"
 #include "backend/sdl/VideoDriver.h"
@@ -88,7 +89,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   // that raced the window's destruction) reached Xlib's handler there, which ends the process.
   // Xlib's handlers belong to the process, so this is harmless on any other video driver.
   InstallXErrorHandler();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return nullptr;
+  std::unique_ptr<TIbusConnection> ime;
+  if (InitVideo(ime) != 0) return nullptr;
   if (!VideoDriverShowsWindows()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return nullptr;
@@ -106,6 +108,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   SDL_StopTextInput();
   std::unique_ptr<TSdlBackend> backend(new TSdlBackend());
   backend->FMods = SdlModsToShift(SDL_GetModState());
+  backend->FIme = std::move(ime);
   return backend;
 }
 
@@ -213,9 +216,11 @@ void TSdlBackend::Present(TBackendWindowId id, const TRect& area) {
 }
 
 TBackendEvent TSdlBackend::WaitEvent(int timeoutMs) {
+  TBackendEvent out;
+  ImePoll();
+  if (TakePending(out)) return out;
   if (FSource) return WaitWithSource(timeoutMs);
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
-  TBackendEvent out;
   SDL_Event e;
   for (;;) {
     int got;
@@ -229,7 +234,19 @@ TBackendEvent TSdlBackend::WaitEvent(int timeoutMs) {
     // Events the layer has no use for do not wake it, nor do late ones for a window already
     // destroyed (SDL never reuses an id); the wait goes on for what is left.
     if (Translate(e, out) && (out.Window == 0 || Find(out.Window))) return out;
+    if (TakePending(out)) return out;
   }
+}
+
+// What the input method queued (a commit, a composition, a key it handed back) comes before
+// anything else; events for a window already destroyed are dropped.
+bool TSdlBackend::TakePending(TBackendEvent& out) {
+  while (!FPending.empty()) {
+    out = FPending.front();
+    FPending.pop_front();
+    if (out.Window == 0 || Find(out.Window)) return true;
+  }
+  return false;
 }
 
 std::uint32_t TSdlBackend::StartTimer(int intervalMs) {
@@ -255,9 +272,13 @@ void TSdlBackend::StartTextInput(TBackendWindowId id, const TRect& caret) {
   SDL_SetTextInputRect(&r);
   // Starting again while composition runs would reset the input method on every caret move.
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  ImeStart(id, caret);
 }
 
-void TSdlBackend::StopTextInput() { SDL_StopTextInput(); }
+void TSdlBackend::StopTextInput() {
+  ImeStop();
+  SDL_StopTextInput();
+}
 
 std::string TSdlBackend::ClipboardText() {
   if (!SDL_HasClipboardText()) return {};
@@ -315,6 +336,9 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
       out.Shift = FMods | FButtons;
       out.Repeat = e.key.repeat != 0;
       return true;
+    case SDL_SYSWMEVENT:
+      ImeKey(e);  // what the key makes waits in FPending
+      return false;
     case SDL_TEXTINPUT:
       out.Kind = TBackendEventKind::TextInput;
       out.Window = e.text.windowID;
@@ -409,9 +433,11 @@ bool TSdlBackend::TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out) {
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out.Kind = TBackendEventKind::FocusIn;
+      ImeWindowFocus(true);
       return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       out.Kind = TBackendEventKind::FocusOut;
+      ImeWindowFocus(false);
       return true;
     case SDL_WINDOWEVENT_CLOSE:
       out.Kind = TBackendEventKind::CloseRequest;

@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "backend/sdl/SdlWindow.h"
 
 union SDL_Event;
 struct SDL_Cursor;
+class TIbusConnection;
+struct TIbusReply;
 
 // Real windows through SDL2 on its plain framebuffer path: each top-level window is an SDL
 // window whose surface the layer draws into, and SDL's events become backend events. Only this
@@ -61,6 +65,18 @@ class TSdlBackend final : public TBackend {
   bool Deliverable(const SDL_Event& e, TBackendEvent& out) {
     return Translate(e, out) && (out.Window == 0 || Find(out.Window));
   }
+  // The input method when the layer speaks to the daemon itself (SdlInputMethod.cpp): SDL's
+  // video starts without its own client then, and each X key goes to the daemon first.
+  static int InitVideo(std::unique_ptr<TIbusConnection>& ime);
+  bool TakePending(TBackendEvent& out);
+  void ImeKey(const SDL_Event& e);
+  void ImePoll();
+  void ImeStart(TBackendWindowId id, const TRect& caret);
+  void ImeStop();
+  void ImeWindowFocus(bool in);
+  void ImeLost();
+  // Queues what the daemon sent; a key it handed back takes the events of key, when given.
+  void ImeReplies(const std::vector<TIbusReply>& replies, std::vector<TBackendEvent>* key);
 
   std::unordered_map<TBackendWindowId, std::unique_ptr<TSdlWindow>> FWindows;
   std::unordered_map<std::uint32_t, int> FTimers;  // our id -> SDL's timer id
@@ -73,4 +89,10 @@ class TSdlBackend final : public TBackend {
   int FCursor = 0;
   void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
   TEventSource* FSource = nullptr;
+  std::unique_ptr<TIbusConnection> FIme;
+  // Events made from one SDL event, delivered before the next SDL event is read.
+  std::deque<TBackendEvent> FPending;
+  TBackendWindowId FImeWindow = 0;  // the window text input was started for
+  bool FImeActive = false;          // a text control has the focus
+  bool FImeComposing = false;       // the editor shows a composition
 };

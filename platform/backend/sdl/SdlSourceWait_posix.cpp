@@ -59,8 +59,10 @@ TBackendEvent TSdlBackend::WaitWithSource(int timeoutMs) {
   for (;;) {
     // Everything SDL has is delivered first; pumping also reads all that waits on the X
     // connection, so that a poll on it afterwards sleeps until something new arrives.
+    ImePoll();
+    if (TakePending(out)) return out;
     while (SDL_PollEvent(&e))
-      if (Deliverable(e, out)) return out;
+      if (Deliverable(e, out) || TakePending(out)) return out;
     if (timeoutMs >= 0 && left() == 0) return TBackendEvent{};
     // The source may have gone while it ran.
     if (!FSource) return WaitEvent(timeoutMs < 0 ? -1 : left());
