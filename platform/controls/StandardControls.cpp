@@ -8,6 +8,7 @@
 #include "Edit.h"
 #include "Image.h"
 #include "Label.h"
+#include "MainMenu.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "PageControl.h"
@@ -29,5 +30,7 @@ void InstallStandardControls() {
   RegisterClass(TPageControl::ClassInfo());
   RegisterClass(TTabSheet::ClassInfo());
   RegisterClass(TColorDialog::ClassInfo());
+  RegisterClass(TMainMenu::ClassInfo());
+  RegisterClass(TMenuItem::ClassInfo());
   InstallStandardDialogs();
 }
