@@ -6,6 +6,7 @@
 #include "ComboBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "FileDialog.h"
 #include "Image.h"
 #include "Label.h"
 #include "MainMenu.h"
@@ -31,6 +32,8 @@ void InstallStandardControls() {
   RegisterClass(TTabSheet::ClassInfo());
   RegisterClass(TColorDialog::ClassInfo());
   RegisterClass(TMainMenu::ClassInfo());
+  RegisterClass(TOpenDialog::ClassInfo());
+  RegisterClass(TSaveDialog::ClassInfo());
   RegisterClass(TMenuItem::ClassInfo());
   InstallStandardDialogs();
 }
