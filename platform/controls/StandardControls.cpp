@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Edit.h"
 #include "FileDialog.h"
+#include "FontDialog.h"
 #include "Image.h"
 #include "Label.h"
 #include "MainMenu.h"
@@ -34,6 +35,7 @@ void InstallStandardControls() {
   RegisterClass(TMainMenu::ClassInfo());
   RegisterClass(TOpenDialog::ClassInfo());
   RegisterClass(TSaveDialog::ClassInfo());
+  RegisterClass(TFontDialog::ClassInfo());
   RegisterClass(TMenuItem::ClassInfo());
   InstallStandardDialogs();
 }
