@@ -11,6 +11,8 @@
 #include "controls/ColorDialog.h"
 #include "controls/Dialogs.h"
 #include "controls/FileDialog.h"
+#include "controls/FontDialog.h"
+#include "graphics/Font.h"
 #include "controls/MainMenu.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
@@ -50,6 +52,13 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
     return AskFile(false, caption, "Pictures (*.png;*.bmp)|*.png;*.bmp|All files (*)|*", "");
   };
   FInspector->OnEditStrings = &EditStrings;
+  FInspector->OnPickFont = [](const TFont& font, TFont& chosen) {
+    TFontDialog dialog(nullptr);
+    dialog.SetFont(&font);
+    if (!dialog.Execute()) return false;
+    chosen.Assign(dialog.Font());
+    return true;
+  };
   FInspector->OnPickColor = [](const std::string& value) -> std::string {
     TColorDialog dialog(nullptr);
     if (const auto known = TypeInfoOf<TColor>::Get().ValueOf(value))
