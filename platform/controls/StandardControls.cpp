@@ -6,8 +6,11 @@
 #include "ComboBox.h"
 #include "Dialogs.h"
 #include "Edit.h"
+#include "FileDialog.h"
+#include "FontDialog.h"
 #include "Image.h"
 #include "Label.h"
+#include "MainMenu.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "PageControl.h"
@@ -29,5 +32,10 @@ void InstallStandardControls() {
   RegisterClass(TPageControl::ClassInfo());
   RegisterClass(TTabSheet::ClassInfo());
   RegisterClass(TColorDialog::ClassInfo());
+  RegisterClass(TMainMenu::ClassInfo());
+  RegisterClass(TOpenDialog::ClassInfo());
+  RegisterClass(TSaveDialog::ClassInfo());
+  RegisterClass(TFontDialog::ClassInfo());
+  RegisterClass(TMenuItem::ClassInfo());
   InstallStandardDialogs();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AccessibleListener.h"
+#include "FormMenu.h"
 #include "Application.h"
 #include "InheritedProps.h"
 #include "PaintBinding.h"
@@ -22,6 +23,7 @@ PUBLISH_CLASS(
                // DoubleBuffered is the form's code's choice, made in its constructor, and so
                // not a stored property: a form written back would otherwise gain a line.
                Prop<&Self::AutoScroll, &Self::SetAutoScroll>("AutoScroll", kDefaultAutoScroll),
+               Prop<&Self::Menu, &Self::SetMenu>("Menu"),
                Prop<&Self::BorderWidth, &Self::SetBorderWidth>("BorderWidth", kDefaultBorderWidth),
                Prop<&Self::Position, &Self::SetPosition>("Position", kDefaultPosition),
                Prop<&Self::WindowState, &Self::SetWindowState>("WindowState", kDefaultWindowState),
@@ -45,6 +47,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<T
 TForm::~TForm() {
   FState.Include(csDestroying);
   if (Application) Application->UnregisterForm(this);
+  if (FMenu) FMenu->FForm = nullptr;
   if (FWindowId) {
     DestroyHandle();
     CurrentBackend().DestroyWindow(FWindowId);
@@ -70,7 +73,8 @@ TRect TForm::ClientRect() const {
   const TSize ws = WindowSize();
   const std::int32_t bar = TScrollBarPart::kBreadth;
   const std::int32_t w = std::max(0, ws.cx - 2 * FBorderWidth - (FVertShown ? bar : 0));
-  const std::int32_t h = std::max(0, ws.cy - 2 * FBorderWidth - (FHorzShown ? bar : 0));
+  const std::int32_t h =
+      std::max(0, ws.cy - FMenuBarHeight - 2 * FBorderWidth - (FHorzShown ? bar : 0));
   return Bounds(FScrollPos.X, FScrollPos.Y, w, h);
 }
 
@@ -80,8 +84,8 @@ void TForm::SetClientWidth(std::int32_t v) {
   FKeepClientWidth = true;
 }
 void TForm::SetClientHeight(std::int32_t v) {
-  SetHeight(
-      ClampToInt32(std::int64_t{v} + 2 * std::int64_t{FBorderWidth} + FFrame.Top + FFrame.Bottom));
+  SetHeight(ClampToInt32(std::int64_t{v} + FMenuBarHeight + 2 * std::int64_t{FBorderWidth} +
+                         FFrame.Top + FFrame.Bottom));
   FKeepClientHeight = true;
 }
 
@@ -92,6 +96,35 @@ void TForm::SetWindowState(TWindowState v) {
   CurrentBackend().SetWindowState(FWindowId, v == wsMaximized   ? TBackendWindowState::Maximized
                                              : v == wsMinimized ? TBackendWindowState::Minimized
                                                                 : TBackendWindowState::Normal);
+}
+
+void TForm::SetMenu(TFormMenu* menu) {
+  if (menu == FMenu) return;
+  if (FMenu) {
+    FMenu->CancelMenu();
+    FMenu->FForm = nullptr;
+  }
+  if (menu && menu->FForm) menu->FForm->SetMenu(nullptr);
+  FMenu = menu;
+  if (menu) menu->FForm = this;
+  MenuBarChanged();
+}
+
+void TForm::MenuBarChanged() {
+  const std::int32_t height = FMenu ? std::max(0, FMenu->BarHeight()) : 0;
+  if (height != FMenuBarHeight) {
+    const std::int32_t delta = height - FMenuBarHeight;
+    FMenuBarHeight = height;
+    // A client size last given as such stays; otherwise the bar takes its room from it.
+    if (FKeepClientHeight) {
+      SetHeight(ClampToInt32(std::int64_t{Height()} + delta));
+      FKeepClientHeight = true;
+    }
+    UpdateScrollBars();
+  }
+  if (!FWindowId) return;
+  const TSize ws = WindowSize();
+  TWindowPainter::InvalidateFormArea(*this, {0, 0, ws.cx, ws.cy});
 }
 
 void TForm::SetPopup(bool v) {
@@ -176,6 +209,7 @@ void TForm::SetVisible(bool v) {
     Activate();
     PaintPending();
   } else {
+    if (FMenu) FMenu->CancelMenu();
     FVisible = false;
     if (FWindowId) CurrentBackend().ShowWindow(FWindowId, false);
   }
@@ -329,6 +363,19 @@ void TForm::WMPaint(TWMPaint& m) {
     if (m.DC) Paint();
   }
   if (m.DC) PaintScrollBars(m.DC);
+  if (m.DC) PaintMenuBar(m.DC);
+}
+
+void TForm::PaintMenuBar(HDC dc) {
+  if (!FMenu || FMenuBarHeight <= 0) return;
+  // The bar lies above the client area, so it is drawn in window coordinates.
+  const TPoint co = ClientOffset();
+  const TDeviceContext window{
+      dc->Surface, dc->Origin.Offset(-std::int64_t{co.X}, -std::int64_t{co.Y}), dc->Clip};
+  TCanvas canvas;
+  TPaintBinding binding(canvas, &window);
+  canvas.Font()->Assign(Font());
+  FMenu->PaintBar(canvas, {0, 0, WindowSize().cx, FMenuBarHeight});
 }
 
 void TForm::Paint() {

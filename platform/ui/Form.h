@@ -10,6 +10,7 @@
 #include "backend/Backend.h"
 
 class TCanvas;
+class TFormMenu;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TPosition { poDesigned, poScreenCenter };
@@ -26,6 +27,10 @@ PUBLISH_ENUM(TWindowState, {"wsNormal", wsNormal}, {"wsMinimized", wsMinimized},
 // When the window is smaller than its controls reach (the rightmost and bottommost control
 // edges beyond the client area), the form shows scroll bars along its right and bottom edges
 // that scroll the client area; a resize never moves or sizes a control itself.
+//
+// A form with a Menu shows its bar as a strip of the window above the client area: Height
+// includes the strip and ClientHeight does not, and the client area, where the controls sit,
+// starts below it. The menu's shortcuts and keys come before the focused control's.
 //
 // The constructor applies the form description of the class when one exists.
 class TForm : public TWinControl {
@@ -79,6 +84,16 @@ class TForm : public TWinControl {
   std::int32_t TextHeight() const { return FTextHeight; }
   void SetTextHeight(std::int32_t v) { FTextHeight = v; }
 
+  // The menu bar the form shows, or nullptr. A menu shows on one form at a time; setting it on
+  // another takes it from this one. The client area keeps its size when it was last set by
+  // ClientHeight, and otherwise makes room for the bar within the same outer size.
+  TFormMenu* Menu() const { return FMenu; }
+  void SetMenu(TFormMenu* menu);
+  // The menu bar's height as the client area is laid out for it (0 without a bar).
+  std::int32_t MenuBarHeight() const { return FMenuBarHeight; }
+  // The menu tells the form that its bar changed (items, captions, its height).
+  void MenuBarChanged();
+
   TRect ClientRect() const override;
   // Sizes the form by its client area. That size stays the client's when the window manager's
   // frame replaces the nominal one, until Width or Height is set again.
@@ -86,7 +101,7 @@ class TForm : public TWinControl {
   void SetClientHeight(std::int32_t v);
   // The client area's origin in the window: the border margin, less the scroll position.
   TPoint ClientOffset() const override {
-    return {FBorderWidth - FScrollPos.X, FBorderWidth - FScrollPos.Y};
+    return {FBorderWidth - FScrollPos.X, FMenuBarHeight + FBorderWidth - FScrollPos.Y};
   }
   // The window area that the backend shows: client plus border margin, frame excluded.
   TSize WindowSize() const;
@@ -179,6 +194,10 @@ class TForm : public TWinControl {
   // area so that the outer rectangle stays the form's.
   void AdoptWindowFrame();
   void PaintScrollBars(HDC dc);
+  void PaintMenuBar(HDC dc);
+  // The pointer on the menu bar, or pressed anywhere while a menu is open: true when the menu
+  // took the event.
+  bool RouteMenuMouse(const TBackendEvent& event);
   // A press on a scroll bar, and the mouse while one tracks it: true when the bars took it.
   bool RouteScrollBarMouse(const TBackendEvent& event);
   void ScrollBarTimer();
@@ -205,5 +224,8 @@ class TForm : public TWinControl {
   TWinControl* FFocusedControl = nullptr;  // the control holding the focus while the form is active
   TBackendWindowId FWindowId = 0;
   bool FDescriptionLoaded = false;
+  friend class TFormMenu;
+  TFormMenu* FMenu = nullptr;
+  std::int32_t FMenuBarHeight = 0;
   std::unique_ptr<TCanvas> FCanvas;
 };

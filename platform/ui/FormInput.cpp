@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "DestroyWatch.h"
 #include "Form.h"
+#include "FormMenu.h"
 #include "WindowPainter.h"
 #include "core/Utf8.h"
 
@@ -64,6 +65,8 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
       break;
     case TBackendEventKind::TextInput:
     case TBackendEventKind::TextEditing: {
+      // While a menu is open the keyboard is the menu's, and so is the text its letters make.
+      if (FMenu && FMenu->Tracking()) break;
       TWinControl* target = FFocusedControl ? FFocusedControl : this;
       TTextInput input{e.Text, e.Cursor};
       const bool editing = e.Kind == TBackendEventKind::TextEditing;
@@ -102,6 +105,14 @@ void TForm::RouteKey(const TBackendEvent& e) {
   std::intptr_t lparam = 1;
   if (state.Contains(ssAlt)) lparam |= std::intptr_t{1} << 29;
   if (e.Repeat) lparam |= std::intptr_t{1} << 30;
+  // The menu comes first: its shortcuts win over the focused control's keys, and while one of
+  // its menus is open every key is the menu's.
+  if (FMenu) {
+    TDestroyWatch menuWatch(this);
+    const bool up = e.Kind == TBackendEventKind::KeyUp;
+    if (up ? FMenu->FormKeyUp(e.Key, state) : FMenu->FormKeyDown(e.Key, state)) return;
+    if (menuWatch.Destroyed()) return;
+  }
   if (e.Kind == TBackendEventKind::KeyUp) {
     target->Perform(WM_KEYUP, wparam, lparam);
     return;
@@ -132,6 +143,7 @@ void TForm::RouteKey(const TBackendEvent& e) {
 
 void TForm::RouteMouse(const TBackendEvent& e) {
   if (!Application) return;
+  if (RouteMenuMouse(e)) return;
   if (RouteScrollBarMouse(e)) return;
   const TShiftState state = TShiftState::FromBits(e.Shift);
 
@@ -198,4 +210,27 @@ void TForm::RouteMouse(const TBackendEvent& e) {
     default:
       break;
   }
+}
+
+bool TForm::RouteMenuMouse(const TBackendEvent& e) {
+  if (!FMenu || Application->MouseCapture()) return false;
+  const bool onBar = FMenuBarHeight > 0 && e.Pos.Y >= 0 && e.Pos.Y < FMenuBarHeight;
+  if (e.Kind == TBackendEventKind::MouseDown) {
+    if (onBar) {
+      if (e.Button == 1) FMenu->BarMouseDown(e.Pos);
+      return true;
+    }
+    // A press elsewhere on the form closes the open menu and does nothing else.
+    if (FMenu->Tracking()) {
+      FMenu->CancelMenu();
+      return true;
+    }
+    return false;
+  }
+  if (e.Kind == TBackendEventKind::MouseMove && onBar) {
+    CurrentBackend().SetCursor(crDefault);
+    FMenu->BarMouseMove(e.Pos);
+    return true;
+  }
+  return onBar && e.Kind == TBackendEventKind::MouseUp;
 }

@@ -39,7 +39,7 @@ void TForm::UpdateScrollBars() {
   const TSize ws = WindowSize();
   const std::int32_t b = TScrollBarPart::kBreadth;
   const std::int32_t areaW = std::max(0, ws.cx - 2 * FBorderWidth);
-  const std::int32_t areaH = std::max(0, ws.cy - 2 * FBorderWidth);
+  const std::int32_t areaH = std::max(0, ws.cy - FMenuBarHeight - 2 * FBorderWidth);
   // Each bar takes room from the other direction, which may then need its bar as well; the
   // second pass settles that.
   bool horz = false, vert = false;
@@ -52,8 +52,9 @@ void TForm::UpdateScrollBars() {
   FVertShown = vert;
   const std::int32_t viewW = std::max(0, areaW - (vert ? b : 0));
   const std::int32_t viewH = std::max(0, areaH - (horz ? b : 0));
-  FHorzScrollBar.SetBounds(horz ? Bounds(FBorderWidth, FBorderWidth + viewH, viewW, b) : TRect{});
-  FVertScrollBar.SetBounds(vert ? Bounds(FBorderWidth + viewW, FBorderWidth, b, viewH) : TRect{});
+  const std::int32_t top = FMenuBarHeight + FBorderWidth;
+  FHorzScrollBar.SetBounds(horz ? Bounds(FBorderWidth, top + viewH, viewW, b) : TRect{});
+  FVertScrollBar.SetBounds(vert ? Bounds(FBorderWidth + viewW, top, b, viewH) : TRect{});
   FHorzScrollBar.SetRange(0, ClampToInt32(right - 1), viewW);
   FVertScrollBar.SetRange(0, ClampToInt32(bottom - 1), viewH);
   FHorzScrollBar.SetLineStep(kScrollLine);

@@ -1,5 +1,6 @@
 #include "DesignerFixture.h"
 #include "graphics/Bitmap.h"
+#include "graphics/Font.h"
 #include "graphics/ImageFiles.h"
 #include "ui/Control.h"
 
@@ -142,6 +143,33 @@ TEST_F(DesignerTest, StringListsAndPicturesGoThroughTheirOwnEditors) {
   EXPECT_EQ(Designer->Document().Text(), Read(File("both.form")));
   EXPECT_NE(Read(File("both.form")).find("\"second \\\"quoted\\\"\""), std::string::npos)
       << Read(File("both.form"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignerTest, TheFontDialogsChoiceIsOneChangeThatUndoes) {
+  PlaceGauge();
+  TObjectInspector& inspector = Designer->Inspector();
+  const int row = inspector.FindRow("GGPercentFont");
+  ASSERT_GE(row, 0);
+  const TFont* font = inspector.FontOf(row);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(inspector.FontOf(inspector.FindRow("GGMaxValue")), nullptr);
+  const std::string before = Designer->Document().Text();
+  TFont chosen;
+  chosen.Assign(font);
+  chosen.SetName("DejaVu Serif");
+  chosen.SetSize(14);
+  chosen.SetStyle({fsBold});
+  EXPECT_TRUE(inspector.SetFont(row, chosen));
+  EXPECT_EQ(font->Name(), "DejaVu Serif");
+  EXPECT_EQ(font->Size(), 14);
+  const std::string after = Designer->Document().Text();
+  EXPECT_NE(after.find("GGPercentFont.Name = \"DejaVu Serif\""), std::string::npos) << after;
+  Designer->Document().Undo();
+  EXPECT_EQ(Designer->Document().Text(), before) << "one step undoes the whole font";
 }
 
 }  // namespace

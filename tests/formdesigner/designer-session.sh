@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A session with the designer's real windows, driven by xdotool on the display that
-# scripts/with-xvfb starts: install the gauge's package through the Install command, pick the
+# scripts/with-xvfb starts: install the gauge's package through File > Install package and the
+# open dialog, pick the
 # gauge on the Samples page, drag it onto the form, make it 401 pixels wide, set its progress to
-# 57 in the inspector and save the form. The form tool then renders the saved file, and the
+# 57 in the inspector and save the form with Ctrl+S and the save dialog. The form tool then renders the saved file, and the
 # gauge's inner row must have 227 of its 399 columns in the fore colour.
 #
 #   designer-session.sh DESIGNER FORMTOOL PACKAGE [SCREENSHOT.png]
@@ -33,25 +34,26 @@ window() {
   return 1
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
-# Types into the focused line and ends the prompt with OK (Tab moves from the line to it).
-answer() { xdotool type --delay 5 "$1"; sleep 0.2; xdotool key Tab; sleep 0.2; xdotool key Return; sleep 0.5; }
+# Types a path into a file dialog's name field, which has the focus, and takes it with Enter.
+answer() { xdotool type --delay 5 "$1"; sleep 0.2; xdotool key Return; sleep 0.5; }
 
 main=$(window "Form Designer") || fail "no designer window"
 form=$(window "^Form1$") || fail "no designed form"
 sleep 0.5
 
-# The command buttons' row, the palette's tabs and icons, the inspector's rows: client places
-# of the main window's layout (see DesignerWindow.cpp).
-click "$main" 300 20                   # Install...
-window "Install package" >/dev/null || fail "no install prompt"
+# The palette's tabs and icons and the inspector's rows: places in the main window, below its
+# 19-pixel menu bar (see DesignerWindow.cpp).
+xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
+xdotool key alt+f; sleep 0.3; xdotool key i; sleep 0.3   # File > Install package...
+window "Install package" >/dev/null || fail "no install dialog"
 answer "$package"
-click "$main" 102 110                  # the Samples tab
-click "$main" 55 137                  # its second icon, the colour gauge
+click "$main" 102 34                   # the Samples tab
+click "$main" 55 61                    # its second icon, the colour gauge
 xdotool windowactivate --sync "$form" 2>/dev/null; sleep 0.3
 xdotool mousemove --window "$form" 24 24; sleep 0.2; xdotool mousedown 1; sleep 0.1
 xdotool mousemove --window "$form" 200 50; sleep 0.1
 xdotool mousemove --window "$form" 424 72; sleep 0.1; xdotool mouseup 1; sleep 0.5
-row() { echo $((161 + $1 * 18 + 9)); }
+row() { echo $((85 + $1 * 18 + 9)); }
 # A press that activates a window does not reach it, so the main window is activated first.
 xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
 click "$main" 200 "$(row 4)"           # Width
@@ -62,7 +64,7 @@ if [ -n "$screenshot" ]; then
   import -window root -crop 930x460+10+30 +repage "$screenshot" || fail "no screenshot"
 fi
 xdotool key ctrl+s; sleep 0.3
-window "Save form as" >/dev/null || fail "no save prompt"
+window "Save form as" >/dev/null || fail "no save dialog"
 answer "$out/gauge.form"
 [ -f "$out/gauge.form" ] || fail "the form was not saved"
 grep -q "GGProgress = 57" "$out/gauge.form" || fail "the saved form has no progress of 57: $(cat "$out/gauge.form")"

@@ -66,6 +66,9 @@ std::shared_ptr<const TFontFace> Resolve(const TFont& font);
 // The file of the primary face a font resolves to, for tests and diagnostics.
 std::string PrimaryFontFile(const TFont& font);
 
+// The names of the font families installed, sorted and each once, for a font dialog.
+std::vector<std::string> FamilyNames();
+
 // The attributes of a font that choose its faces.
 TFontKey KeyOf(const TFont& font);
 // The same lookups by key, for code and tests that have no TFont at hand.

@@ -7,19 +7,21 @@
 #include "Designer.h"
 #include "InspectorGrid.h"
 #include "PaletteBar.h"
-#include "PathPrompt.h"
 #include "StringsDialog.h"
-#include "controls/Button.h"
 #include "controls/ColorDialog.h"
 #include "controls/Dialogs.h"
+#include "controls/FileDialog.h"
+#include "controls/FontDialog.h"
+#include "graphics/Font.h"
+#include "controls/MainMenu.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/WinControl.h"
 
 namespace {
 
-constexpr int kWidth = 400, kCommandWidth = 64, kCommandHeight = 25;
-constexpr std::uint32_t kCtrl = 1u << ssCtrl, kShift = 1u << ssShift;
+constexpr int kWidth = 400;
+constexpr const char* kFormFilter = "Form files (*.form)|*.form|All files (*)|*";
 
 bool IsMouse(TBackendEventKind k) {
   return k == TBackendEventKind::MouseDown || k == TBackendEventKind::MouseUp ||
@@ -34,27 +36,11 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
   SetAutoScroll(false);
   SetBounds(16, 40, kWidth, 640);
   SetClientWidth(kWidth);
-  const int row2 = 8 + kCommandHeight + 4;
-  AddCommand("New", 8, 8, &TDesignerWindow::NewForm);
-  AddCommand("Open...", 8 + kCommandWidth, 8, &TDesignerWindow::OpenForm);
-  AddCommand("Save", 8 + 2 * kCommandWidth, 8, &TDesignerWindow::SaveForm);
-  AddCommand("Save As...", 8 + 3 * kCommandWidth, 8, &TDesignerWindow::SaveFormAs);
-  AddCommand("Install...", 8 + 4 * kCommandWidth + 8, 8, &TDesignerWindow::InstallPackage);
-  AddCommand("Undo", 8, row2, &TDesignerWindow::Undo);
-  AddCommand("Redo", 8 + kCommandWidth, row2, &TDesignerWindow::Redo);
-  AddCommand("Cut", 8 + 2 * kCommandWidth, row2, &TDesignerWindow::Cut);
-  AddCommand("Copy", 8 + 3 * kCommandWidth, row2, &TDesignerWindow::Copy);
-  AddCommand("Paste", 8 + 4 * kCommandWidth, row2, &TDesignerWindow::Paste);
-  AddCommand("Delete", 8 + 5 * kCommandWidth, row2, &TDesignerWindow::Delete);
-  const int row3 = row2 + kCommandHeight + 4;
-  AddCommand("Earlier", 8, row3, &TDesignerWindow::CreateEarlier);
-  AddCommand("Later", 8 + kCommandWidth, row3, &TDesignerWindow::CreateLater);
-  AddCommand("Tab -", 8 + 2 * kCommandWidth, row3, &TDesignerWindow::TabEarlier);
-  AddCommand("Tab +", 8 + 3 * kCommandWidth, row3, &TDesignerWindow::TabLater);
+  MakeMenu();
 
   FPalette = new TPaletteBar(this, FDesigner->Palette());
   FPalette->SetParent(this);
-  FPalette->SetBounds(4, row3 + kCommandHeight + 8, kWidth - 8,
+  FPalette->SetBounds(4, 4, kWidth - 8,
                       TPaletteBar::kTabHeight + TPaletteBar::kCell + 6);
   FPalette->OnPick = [this](const TClassInfo* cls) { FDesigner->Surface().SetPlacing(cls); };
 
@@ -62,8 +48,17 @@ TDesignerWindow::TDesignerWindow(TComponent* owner)
   FInspector->SetParent(this);
   const int top = FPalette->Top() + FPalette->Height() + 6;
   FInspector->SetBounds(4, top, kWidth - 8, ClientHeight() - top - 4);
-  FInspector->OnAskFile = [](const std::string& caption) { return PromptForPath(caption, ""); };
+  FInspector->OnAskFile = [this](const std::string& caption) {
+    return AskFile(false, caption, "Pictures (*.png;*.bmp)|*.png;*.bmp|All files (*)|*", "");
+  };
   FInspector->OnEditStrings = &EditStrings;
+  FInspector->OnPickFont = [](const TFont& font, TFont& chosen) {
+    TFontDialog dialog(nullptr);
+    dialog.SetFont(&font);
+    if (!dialog.Execute()) return false;
+    chosen.Assign(dialog.Font());
+    return true;
+  };
   FInspector->OnPickColor = [](const std::string& value) -> std::string {
     TColorDialog dialog(nullptr);
     if (const auto known = TypeInfoOf<TColor>::Get().ValueOf(value))
@@ -94,14 +89,56 @@ TDesignerWindow::~TDesignerWindow() {
   FDesigner.reset();
 }
 
-TButton* TDesignerWindow::AddCommand(const char* caption, int x, int y,
-                                     void (TDesignerWindow::*command)()) {
-  auto* button = new TButton(this);
-  button->SetParent(this);
-  button->SetCaption(caption);
-  button->SetBounds(x, y, kCommandWidth - 4, kCommandHeight);
-  button->OnClick = [this, command](TObject*) { (this->*command)(); };
-  return button;
+TMenuItem* TDesignerWindow::AddCommand(TMenuItem* menu, const char* caption, TShortCut shortCut,
+                                       void (TDesignerWindow::*command)()) {
+  auto* item = new TMenuItem(this);
+  item->SetCaption(caption);
+  item->SetShortCut(shortCut);
+  if (command) item->OnClick = [this, command](TObject*) { (this->*command)(); };
+  menu->Add(item);
+  return item;
+}
+
+void TDesignerWindow::MakeMenu() {
+  FMainMenu = new TMainMenu(this);
+  TMenuItem* root = FMainMenu->Items();
+  TMenuItem* file = AddCommand(root, "&File", scNone, nullptr);
+  AddCommand(file, "&New", scCtrl | 'N', &TDesignerWindow::NewForm);
+  AddCommand(file, "&Open...", scCtrl | 'O', &TDesignerWindow::OpenForm);
+  AddCommand(file, "&Save", scCtrl | 'S', &TDesignerWindow::SaveForm);
+  AddCommand(file, "Save &As...", scCtrl | scShift | 'S', &TDesignerWindow::SaveFormAs);
+  AddCommand(file, "-", scNone, nullptr);
+  AddCommand(file, "&Install package...", scNone, &TDesignerWindow::InstallPackage);
+  AddCommand(file, "-", scNone, nullptr);
+  AddCommand(file, "E&xit", scNone, &TDesignerWindow::Exit);
+  TMenuItem* edit = AddCommand(root, "&Edit", scNone, nullptr);
+  AddCommand(edit, "&Undo", scCtrl | 'Z', &TDesignerWindow::Undo);
+  AddCommand(edit, "&Redo", scCtrl | 'Y', &TDesignerWindow::Redo);
+  AddCommand(edit, "-", scNone, nullptr);
+  AddCommand(edit, "Cu&t", scCtrl | 'X', &TDesignerWindow::Cut);
+  AddCommand(edit, "&Copy", scCtrl | 'C', &TDesignerWindow::Copy);
+  AddCommand(edit, "&Paste", scCtrl | 'V', &TDesignerWindow::Paste);
+  AddCommand(edit, "&Delete", vk::Delete, &TDesignerWindow::Delete);
+  AddCommand(edit, "-", scNone, nullptr);
+  TMenuItem* order = AddCommand(edit, "&Order", scNone, nullptr);
+  AddCommand(order, "Create &earlier", scNone, &TDesignerWindow::CreateEarlier);
+  AddCommand(order, "Create &later", scNone, &TDesignerWindow::CreateLater);
+  AddCommand(order, "-", scNone, nullptr);
+  AddCommand(order, "Tab order &before", scNone, &TDesignerWindow::TabEarlier);
+  AddCommand(order, "Tab order &after", scNone, &TDesignerWindow::TabLater);
+  SetMenu(FMainMenu);
+}
+
+std::string TDesignerWindow::AskFile(bool save, const std::string& title,
+                                     const std::string& filter, const std::string& proposal) {
+  TSaveDialog saveDialog(nullptr);
+  TOpenDialog openDialog(nullptr);
+  TOpenDialog& dialog = save ? saveDialog : openDialog;
+  dialog.SetTitle(title);
+  dialog.SetFilter(filter);
+  dialog.SetFileName(proposal);
+  if (save) dialog.SetDefaultExt("form");
+  return dialog.Execute() ? dialog.FileName() : std::string();
 }
 
 void TDesignerWindow::ShowDesignedForm() {
@@ -129,10 +166,16 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     }
     return false;  // the line keeps its own editing keys, the clipboard's among them
   }
-  // The shortcuts are the designer's two windows' own: a dialog keeps its keys.
-  const bool ours = e.Window == WindowId() || e.Window == form.WindowId();
-  if (ours && e.Kind == TBackendEventKind::KeyDown && Shortcut(e)) return true;
+  // The main window's menu takes its shortcuts there itself; on the designed form they are
+  // the same menu's. A dialog keeps its keys.
   if (e.Window != form.WindowId()) return false;
+  if (e.Kind == TBackendEventKind::KeyDown) {
+    const TShiftState state = TShiftState::FromBits(e.Shift);
+    if (TMenuItem* item = FMainMenu->FindShortCut(ShortCut(e.Key, state))) {
+      item->Click();
+      return true;
+    }
+  }
   TDesignSurface& surface = FDesigner->Surface();
   const TPoint o = form.ClientOffset();
   const TPoint p{e.Pos.X - o.X, e.Pos.Y - o.Y};
@@ -166,41 +209,19 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
   return true;
 }
 
-bool TDesignerWindow::Shortcut(const TBackendEvent& e) {
-  const bool ctrl = e.Shift & kCtrl, shift = e.Shift & kShift;
-  if (!ctrl) return false;
-  switch (e.Key) {
-    case 'N':
-      NewForm();
-      return true;
-    case 'O':
-      OpenForm();
-      return true;
-    case 'S':
-      shift ? SaveFormAs() : SaveForm();
-      return true;
-    case 'Z':
-      shift ? Redo() : Undo();
-      return true;
-    case 'Y':
-      Redo();
-      return true;
-    case 'X':
-      Cut();
-      return true;
-    case 'C':
-      Copy();
-      return true;
-    case 'V':
-      Paste();
-      return true;
-    default:
-      return false;
-  }
+bool TDesignerWindow::ToEditLine(TShortCut shortCut) {
+  TWinControl* line = ActiveControl();
+  if (!FInspector->Editing() || !line || !line->Focused()) return false;
+  TShiftState shift;
+  if (shortCut & scCtrl) shift.Include(ssCtrl);
+  if (shortCut & scShift) shift.Include(ssShift);
+  line->Perform(WM_KEYDOWN, KeyToWParam(static_cast<std::uint16_t>(shortCut & 0xFF), shift), 1);
+  return true;
 }
 
 bool TDesignerWindow::CloseQuery() {
-  return FDesigner->CloseQuery([] { return PromptForPath("Save form as", "Unit1.form"); });
+  return FDesigner->CloseQuery(
+      [this] { return AskFile(true, "Save form as", kFormFilter, "Unit1.form"); });
 }
 
 void TDesignerWindow::NewForm() {
@@ -211,7 +232,7 @@ void TDesignerWindow::NewForm() {
 
 void TDesignerWindow::OpenForm() {
   if (!CloseQuery()) return;
-  const std::string path = PromptForPath("Open form", FDesigner->Document().Path());
+  const std::string path = AskFile(false, "Open form", kFormFilter, FDesigner->Document().Path());
   if (path.empty()) return;
   try {
     FDesigner->Document().Open(path);
@@ -234,7 +255,7 @@ void TDesignerWindow::SaveForm() {
 void TDesignerWindow::SaveFormAs() {
   const std::string proposal =
       FDesigner->Document().HasPath() ? FDesigner->Document().Path() : std::string("Unit1.form");
-  const std::string path = PromptForPath("Save form as", proposal);
+  const std::string path = AskFile(true, "Save form as", kFormFilter, proposal);
   if (path.empty()) return;
   try {
     FDesigner->Document().SaveAs(path);
@@ -245,18 +266,33 @@ void TDesignerWindow::SaveFormAs() {
 }
 
 void TDesignerWindow::InstallPackage() {
-  const std::string path = PromptForPath("Install package", "");
+  const std::string path =
+      AskFile(false, "Install package", "Packages (*.so)|*.so|All files (*)|*", "");
   if (path.empty()) return;
   FDesigner->Packages().Install(path);
   FPalette->PaletteChanged();
 }
 
-void TDesignerWindow::Undo() { FDesigner->Document().Undo(); }
-void TDesignerWindow::Redo() { FDesigner->Document().Redo(); }
-void TDesignerWindow::Cut() { FDesigner->Surface().Cut(); }
-void TDesignerWindow::Copy() { FDesigner->Surface().Copy(); }
-void TDesignerWindow::Paste() { FDesigner->Surface().Paste(); }
-void TDesignerWindow::Delete() { FDesigner->Surface().DeleteSelection(); }
+void TDesignerWindow::Exit() { Close(); }
+
+void TDesignerWindow::Undo() {
+  if (!ToEditLine(scCtrl | 'Z')) FDesigner->Document().Undo();
+}
+void TDesignerWindow::Redo() {
+  if (!ToEditLine(scCtrl | 'Y')) FDesigner->Document().Redo();
+}
+void TDesignerWindow::Cut() {
+  if (!ToEditLine(scCtrl | 'X')) FDesigner->Surface().Cut();
+}
+void TDesignerWindow::Copy() {
+  if (!ToEditLine(scCtrl | 'C')) FDesigner->Surface().Copy();
+}
+void TDesignerWindow::Paste() {
+  if (!ToEditLine(scCtrl | 'V')) FDesigner->Surface().Paste();
+}
+void TDesignerWindow::Delete() {
+  if (!ToEditLine(vk::Delete)) FDesigner->Surface().DeleteSelection();
+}
 
 void TDesignerWindow::MoveInOrder(bool tabOrder, int step) {
   const std::vector<TControl*> selected = FDesigner->Surface().Selection();

@@ -4,16 +4,18 @@
 #include <string>
 
 #include "SelectionMarks.h"
+#include "controls/ShortCut.h"
 #include "ui/Form.h"
 
-class TButton;
 class TFormDesigner;
+class TMainMenu;
+class TMenuItem;
 class TInspectorGrid;
 class TPaletteBar;
 
-// The designer's main window: the commands (New, Open, Save, Save As, Install package, Undo,
-// Redo, Cut, Copy, Paste, Delete, each with its shortcut; creation and tab order), the palette
-// and the inspector. The form being designed is a window of its own beside it, its components
+// The designer's main window: the menu bar of commands (File: New, Open, Save, Save As,
+// Install package, Exit; Edit: Undo, Redo, Cut, Copy, Paste, Delete, creation and tab order;
+// each with its shortcut), the palette and the inspector. The form being designed is a window of its own beside it, its components
 // live, whose mouse and keyboard input the design surface takes.
 class TDesignerWindow : public TForm {
  public:
@@ -26,10 +28,18 @@ class TDesignerWindow : public TForm {
   bool CloseQuery() override;
 
  private:
-  TButton* AddCommand(const char* caption, int x, int y, void (TDesignerWindow::*command)());
-  // Takes the designed form's input and the shortcuts; true for what it took.
+  TMenuItem* AddCommand(TMenuItem* menu, const char* caption, TShortCut shortCut,
+                        void (TDesignerWindow::*command)());
+  void MakeMenu();
+  // Takes the designed form's input and, for its window, the menu's shortcuts; true for what
+  // it took.
   bool FilterInput(const TBackendEvent& e);
-  bool Shortcut(const TBackendEvent& e);
+  // An Edit command while the inspector edits a value is the line's own: its key goes to the
+  // line instead. True when it went.
+  bool ToEditLine(TShortCut shortCut);
+  std::string AskFile(bool save, const std::string& title, const std::string& filter,
+                      const std::string& proposal);
+  void Exit();
   void ShowDesignedForm();
   void Changed();
 
@@ -53,6 +63,7 @@ class TDesignerWindow : public TForm {
   void TabLater();
 
   std::unique_ptr<TFormDesigner> FDesigner;
+  TMainMenu* FMainMenu = nullptr;
   TSelectionMarks* FMarks = nullptr;
   TPaletteBar* FPalette = nullptr;
   TInspectorGrid* FInspector = nullptr;

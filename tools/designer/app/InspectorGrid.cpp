@@ -7,6 +7,7 @@
 #include "controls/Edit.h"
 #include "graphics/Brush.h"
 #include "graphics/Canvas.h"
+#include "graphics/Font.h"
 #include "graphics/Pen.h"
 #include "ui/Form.h"
 
@@ -79,7 +80,7 @@ void TInspectorGrid::Paint() {
     c.Font()->SetColor(clWindowText);
     c.TextRect({split + 1, y, Width(), y + kRowHeight}, split + 4, y + 2, row.Value);
     if (row.Editor == TPropEditor::Color || row.Editor == TPropEditor::Strings ||
-        row.Editor == TPropEditor::Picture) {
+        row.Editor == TPropEditor::Picture || FInspector.FontOf(i)) {
       const TRect button{Width() - kRowHeight, y, Width(), y + kRowHeight - 1};
       c.Brush()->SetColor(clBtnFace);
       c.FillRect(button);
@@ -141,6 +142,17 @@ void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int3
       Invalidate();
       return;
     case TPropEditor::Object:
+      // A font's "..." opens the font dialog; the rest of the field opens its attributes.
+      if (const TFont* font = FInspector.FontOf(row);
+          font && x >= Width() - kRowHeight && OnPickFont) {
+        TFont chosen;
+        if (OnPickFont(*font, chosen)) FInspector.SetFont(row, chosen);
+        Invalidate();
+        return;
+      }
+      FInspector.Toggle(row);
+      Invalidate();
+      return;
     case TPropEditor::Set:
       FInspector.Toggle(row);
       Invalidate();

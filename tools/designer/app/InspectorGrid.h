@@ -7,13 +7,14 @@
 #include "ui/CustomControl.h"
 
 class TEdit;
+class TFont;
 class TObjectInspector;
 
 // The object inspector as the main window shows it: a row a property, its name on the left and
 // its value on the right. A click on a value edits it with the editor its type needs: a line
 // typed in place (Return sets it, Escape leaves it), a list of choices for a drop-down property or
 // an element of a set, opening or closing a nested object, a file for a picture, a
-// dialog for a string list or a colour.
+// dialog for a string list, a colour or (through the "..." at a font's row) a font.
 class TInspectorGrid : public TCustomControl {
  public:
   static constexpr int kRowHeight = 18;
@@ -32,6 +33,8 @@ class TInspectorGrid : public TCustomControl {
   std::function<std::string(const std::string& caption)> OnAskFile;
   // Picks a colour starting from the value shown; the value as text, empty when cancelled.
   std::function<std::string(const std::string& value)> OnPickColor;
+  // Picks a font starting from the one shown, into chosen; false when cancelled.
+  std::function<bool(const TFont& font, TFont& chosen)> OnPickFont;
   // Edits a string list's lines; false when cancelled.
   std::function<bool(const std::string& caption, std::vector<std::string>& lines)> OnEditStrings;
 

@@ -8,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "core/TypeInfo.h"
 #include "graphics/Bitmap.h"
+#include "graphics/Font.h"
 #include "graphics/BmpFiles.h"
 #include "streaming/FormParser.h"
 #include "streaming/FormReader.h"
@@ -245,6 +246,28 @@ bool TObjectInspector::SetLines(int row, const std::vector<std::string>& lines) 
   }
   list += ")";
   return Apply(FRows[static_cast<std::size_t>(row)].Path, list);
+}
+
+const TFont* TObjectInspector::FontOf(int row) const {
+  if (row < 0 || row >= static_cast<int>(FRows.size())) return nullptr;
+  const TInspectorRow& r = FRows[static_cast<std::size_t>(row)];
+  if (r.Editor != TPropEditor::Object) return nullptr;
+  const TResolved at = Resolve(r.Path);
+  if (!at.Prop || !at.Prop->GetObj) return nullptr;
+  return dynamic_cast<const TFont*>(at.Prop->GetObj(at.Owner));
+}
+
+bool TObjectInspector::SetFont(int row, const TFont& font) {
+  auto* target = const_cast<TFont*>(FontOf(row));
+  if (!target) return false;
+  bool changed = false;
+  try {
+    changed = FDocument.Change([&] { target->Assign(&font); });
+  } catch (const Exception& e) {
+    ShowError(e.Message());
+  }
+  Refresh();
+  return changed;
 }
 
 bool TObjectInspector::LoadPicture(int row, const std::string& path) {

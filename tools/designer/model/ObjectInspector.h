@@ -7,6 +7,7 @@
 class TComponent;
 class TDesignDocument;
 class TDesignSurface;
+class TFont;
 class TPersistent;
 struct TPropInfo;
 
@@ -63,6 +64,10 @@ class TObjectInspector {
   // A string list's lines, and setting them (the string-list dialog's text).
   std::vector<std::string> Lines(int row) const;
   bool SetLines(int row, const std::vector<std::string>& lines);
+  // The font a row stands for (a font property, which the font dialog edits), or nullptr.
+  const TFont* FontOf(int row) const;
+  // Gives a font row the attributes of font, as one change; whether the component changed.
+  bool SetFont(int row, const TFont& font);
   // Loads a picture row from a PNG or BMP file; a file that does not load is reported.
   bool LoadPicture(int row, const std::string& path);
 
