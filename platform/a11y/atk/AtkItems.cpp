@@ -64,25 +64,12 @@ AtkStateSet* RefStateSet(AtkObject* object) {
 void GetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                 AtkCoordType coords) {
   TAccessibleItem item;
-  TRect r;
-  if (ItemOf(ATK_OBJECT(component), item)) {
-    r = item.ScreenBounds;
-    if (coords != ATK_XY_SCREEN) {
-      // Within the window, or within the item's control, whose own place is on the screen.
-      TControl* owner = ItemData(ATK_OBJECT(component))->Owner;
-      TControl* origin =
-          coords == ATK_XY_PARENT ? owner : static_cast<TControl*>(owner->GetParentForm());
-      if (origin) {
-        TAccessibleDescription d;
-        origin->DescribeAccessible(d);
-        r = Bounds(r.Left - d.ScreenBounds.Left, r.Top - d.ScreenBounds.Top, r.Width(), r.Height());
-      }
-    }
-  }
-  if (x) *x = r.Left;
-  if (y) *y = r.Top;
-  if (width) *width = r.Width();
-  if (height) *height = r.Height();
+  if (!ItemOf(ATK_OBJECT(component), item)) item.ScreenBounds = TRect{};
+  // Within the item's control, or within the window, or on the screen.
+  TAtkItemData* data = ItemData(ATK_OBJECT(component));
+  const TControl* owner = data ? data->Owner : nullptr;
+  AtkExtentsIn(item.ScreenBounds, owner, owner ? owner->GetParentForm() : nullptr, coords, x, y,
+               width, height);
 }
 
 void Finalize(GObject* object) {

@@ -56,6 +56,11 @@ TControl* ControlOf(AtkObject* object);
 // The application's root object, made once.
 AtkObject* RootAccessible();
 
+// Extents for the component interface from a rectangle on the screen: within the object's
+// parent or its window (either may be null: then on the screen), as coords asks.
+void AtkExtentsIn(TRect screen, const TControl* parent, const TControl* window, AtkCoordType coords,
+                  gint* x, gint* y, gint* width, gint* height);
+
 // The interfaces, in their own files.
 void InitComponentInterface(AtkComponentIface* iface);
 void InitValueInterface(AtkValueIface* iface);
