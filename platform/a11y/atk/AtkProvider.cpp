@@ -70,10 +70,10 @@ class TAtkProvider final : public TAccessibleListener {
       return nullptr;
     // The control must have its own object before its items do, as the items' parent.
     if (!For(control)) return nullptr;
-    std::vector<AtkObject*>& items = FItems[control];
-    if (static_cast<std::size_t>(index) >= items.size())
-      items.resize(static_cast<std::size_t>(index) + 1);
-    AtkObject*& item = items[static_cast<std::size_t>(index)];
+    TItemObjects& items = FItems.try_emplace(control, control->AccessibleItemCount()).first->second;
+    if (static_cast<std::size_t>(index) >= items.Objects.size())
+      items.Objects.resize(static_cast<std::size_t>(index) + 1);
+    AtkObject*& item = items.Objects[static_cast<std::size_t>(index)];
     if (!item) item = NewItemAccessible(*control, index);
     return item;
   }
@@ -113,8 +113,14 @@ class TAtkProvider final : public TAccessibleListener {
   TGlibEventSource FSource;
   bool FRunning = false;
   std::unordered_map<TControl*, AtkObject*> FObjects;
-  // The item objects that the bridge has seen, by control and index (null where none yet).
-  std::unordered_map<TControl*, std::vector<AtkObject*>> FItems;
+  // The item objects that the bridge has seen, by control and index (null where none yet), and
+  // how many items the control had when it last said.
+  struct TItemObjects {
+    explicit TItemObjects(int count) : Count(count) {}
+    int Count;
+    std::vector<AtkObject*> Objects;
+  };
+  std::unordered_map<TControl*, TItemObjects> FItems;
   AtkObject* FFocused = nullptr;
 };
 
@@ -124,7 +130,7 @@ TAtkProvider* gProvider = nullptr;
 void TAtkProvider::DropItems(TControl& control, AtkObject* parent) {
   const auto it = FItems.find(&control);
   if (it == FItems.end()) return;
-  std::vector<AtkObject*> items = std::move(it->second);
+  std::vector<AtkObject*> items = std::move(it->second.Objects);
   FItems.erase(it);
   auto* w = dynamic_cast<TWinControl*>(&control);
   const int first = w ? w->ControlCount() : 0;
@@ -184,8 +190,8 @@ void TAtkProvider::SelectionChanged(TControl& control, AtkObject* object) {
   for (int i = 0; i < control.AccessibleItemCount(); ++i) {
     TAccessibleItem item;
     if (!control.AccessibleItem(i, item)) continue;
-    AtkObject* seen = it != FItems.end() && static_cast<std::size_t>(i) < it->second.size()
-                          ? it->second[static_cast<std::size_t>(i)]
+    AtkObject* seen = it != FItems.end() && static_cast<std::size_t>(i) < it->second.Objects.size()
+                          ? it->second.Objects[static_cast<std::size_t>(i)]
                           : nullptr;
     if ((item.States & asSelected) && !selected) selected = seen ? seen : ItemFor(&control, i);
     if (!seen) continue;
@@ -200,6 +206,25 @@ void TAtkProvider::SelectionChanged(TControl& control, AtkObject* object) {
 }
 
 void TAtkProvider::ItemsChanged(TControl& control, AtkObject* object) {
+  const int count = control.AccessibleItemCount();
+  const auto it = FItems.find(&control);
+  if (it != FItems.end() && it->second.Count == count) {
+    // As many items as before (a property row with a new value): the objects the reader has
+    // seen stay, and tell what changed in them.
+    for (std::size_t i = 0; i < it->second.Objects.size(); ++i) {
+      AtkObject* seen = it->second.Objects[i];
+      TAccessibleItem item;
+      if (!seen || !control.AccessibleItem(static_cast<int>(i), item)) continue;
+      TAtkItemData* data = ItemData(seen);
+      if (item.Name != data->Name) {
+        data->Name = item.Name;
+        g_object_notify(G_OBJECT(seen), "accessible-name");
+      }
+      NotifyAtkStates(seen, data->States, item.States);
+      data->States = item.States;
+    }
+    return;
+  }
   DropItems(control, object);
   auto* w = dynamic_cast<TWinControl*>(&control);
   const int first = w ? w->ControlCount() : 0;
