@@ -32,9 +32,7 @@ enum class TAccessibleRole {
   PageTab,      // one tab with its page
   Dialog,       // a modal window
   Window,       // a pop-up window (a combo box's list)
-  Table,        // rows of cells (the designer's object inspector)
-  TableCell,
-  ToolBar,  // a row of buttons (the designer's component palette)
+  ToolBar,      // a row of buttons (the designer's component palette)
   ToggleButton,
 };
 
@@ -112,7 +110,7 @@ enum class TAccessibleEventKind {
   FocusGained,
   StateChanged,      // shown, hidden, enabled or disabled, checked, expanded, ...
   SelectionChanged,  // another child or item is the selected one
-  ItemsChanged,      // the items were replaced or their number changed
+  ItemsChanged,      // the items changed: new ones, fewer, or new names
   ChildAdded,        // the child is in place
   ChildRemoved,      // the child is about to go
   Destroyed,         // the control is going; nothing may use it after this

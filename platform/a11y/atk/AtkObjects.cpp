@@ -283,10 +283,6 @@ AtkRole MapRole(TAccessibleRole role) {
       return ATK_ROLE_DIALOG;
     case TAccessibleRole::Window:
       return ATK_ROLE_WINDOW;
-    case TAccessibleRole::Table:
-      return ATK_ROLE_TABLE;
-    case TAccessibleRole::TableCell:
-      return ATK_ROLE_TABLE_CELL;
     case TAccessibleRole::ToolBar:
       return ATK_ROLE_TOOL_BAR;
     case TAccessibleRole::ToggleButton:
