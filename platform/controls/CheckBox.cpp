@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleCaption.h"
 #include "ui/StyleFrames.h"
@@ -42,6 +43,7 @@ void TCheckBox::SetState(TCheckBoxState v) {
   if (v == FState) return;
   FState = v;
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
   if (!ComponentState().Contains(csLoading)) TCustomControl::Click();
 }
 
@@ -65,6 +67,14 @@ void TCheckBox::Dispatch(TMessage& message) {
   SetFocus();
   Click();
   message.Result = 1;
+}
+
+void TCheckBox::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::CheckBox;
+  d.States |= asCheckable;
+  if (FState == cbChecked) d.States |= asChecked;
+  if (FState == cbGrayed) d.States |= asIndeterminate;
 }
 
 void TCheckBox::SetPressedLook(bool& flag, bool v) {

@@ -36,6 +36,7 @@ class TCheckBox : public TCustomControl {
   void Toggle();
   void Click() override;
   void Dispatch(TMessage& message) override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
  protected:
   void Paint() override;

@@ -1,8 +1,10 @@
 #include "ColorGrid.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/StyleFrames.h"
 #include "ui/StyleTools.h"
 
@@ -47,6 +49,34 @@ void TColorGrid::SetSelected(int index) {
   if (index == FSelected) return;
   FSelected = index;
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
+}
+
+void TColorGrid::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::List;
+  if (d.Name.empty()) d.Name = "Basic colours";
+}
+
+bool TColorGrid::AccessibleItem(int index, TAccessibleItem& item) const {
+  if (index < 0 || index >= kCount) return false;
+  char name[8];
+  std::snprintf(name, sizeof name, "#%06X", static_cast<unsigned>(kSwatches[index]));
+  item.Role = TAccessibleRole::ListItem;
+  item.Name = name;
+  item.States =
+      asSelectable | asVisible | StateIf(Showing(), asShowing) | StateIf(Enabled(), asEnabled);
+  if (index == FSelected) item.States |= asSelected;
+  const TRect cell = CellRect(index);
+  const TPoint origin = ClientToScreen({cell.Left, cell.Top});
+  item.ScreenBounds = Bounds(origin.X, origin.Y, cell.Width(), cell.Height());
+  return true;
+}
+
+bool TColorGrid::SelectAccessibleChild(int index) {
+  if (!Enabled() || index < 0 || index >= kCount) return false;
+  SelectByUser(index);
+  return true;
 }
 
 void TColorGrid::SelectByUser(int index) {

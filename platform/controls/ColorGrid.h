@@ -25,6 +25,13 @@ class TColorGrid : public TCustomControl {
   void SetSelected(int index);
   TRect CellRect(int index) const;
 
+  // A list of the swatches, each named by its colour as #RRGGBB.
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  int AccessibleItemCount() const override { return kCount; }
+  bool AccessibleItem(int index, TAccessibleItem& item) const override;
+  bool AccessibleSelectsChildren() const override { return true; }
+  bool SelectAccessibleChild(int index) override;
+
   TNotifyEvent OnChange;
 
  protected:

@@ -8,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "core/Utf8.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/Form.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleScroll.h"
@@ -96,6 +97,7 @@ void TComboBox::SelectItem(std::int32_t index, bool byUser) {
 }
 
 void TComboBox::Changed() {
+  NotifyAccessible(*this, TAccessibleEventKind::NameChanged);
   if (FSelecting) return;
   // Typed text that is an item makes that item the selected one.
   FItemIndex = FItems->IndexOf(Text());
@@ -130,6 +132,7 @@ void TComboBox::DropDown() {
   FDroppedDown = true;
   FDropForm->Show();
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
 void TComboBox::PlaceDropDown() {
@@ -149,6 +152,7 @@ void TComboBox::CloseUp(bool keep) {
   FDroppedDown = false;
   FDropForm->Hide();
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
   if (!keep && FItemIndex != FIndexBeforeDrop) SelectItem(FIndexBeforeDrop, true);
 }
 
@@ -239,6 +243,15 @@ void TComboBox::DoEnter() {
 void TComboBox::DoExit() {
   CloseUp(true);
   TCustomEdit::DoExit();
+}
+
+void TComboBox::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomEdit::DescribeAccessible(d);
+  d.Role = TAccessibleRole::ComboBox;
+  if (d.Name.empty()) d.Name = Text();
+  d.States |= asExpandable | StateIf(DroppedDown(), asExpanded);
+  // A list-only box picks and is typed in nowhere.
+  if (FStyle == csDropDownList) d.States &= ~(asEditable | asReadOnly);
 }
 
 void TComboBox::Paint() {

@@ -62,6 +62,8 @@ class TComboBox : public TCustomEdit {
 
   TRect TextArea() const override;
   bool WantsTextInput() const override;
+  // A combo box named by its text (the picked item), expanded while its list is down.
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
  protected:
   void Changed() override;

@@ -10,6 +10,7 @@
 #include "core/TextBoundaries.h"
 #include "core/Utf8.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/Application.h"
 #include "ui/StyleFrames.h"
 #include "ui/StyleTools.h"
@@ -71,6 +72,8 @@ void TCustomEdit::SetText(const std::string& text) {
   FModified = false;
   FLaidOut = false;
   Invalidate();
+  // The text's change comes to the reader before the caret's move to its end.
+  NotifyAccessible(*this, TAccessibleEventKind::TextChanged);
   CaretChanged();
   Changed();
   if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
@@ -81,6 +84,7 @@ void TCustomEdit::Edited() {
   FModified = true;
   Invalidate();
   Changed();
+  NotifyAccessible(*this, TAccessibleEventKind::TextChanged);
   if (OnChange) OnChange(this);
 }
 
@@ -88,6 +92,7 @@ void TCustomEdit::SetReadOnly(bool v) {
   if (v == FReadOnly) return;
   FReadOnly = v;
   if (Focused()) CaretMoved();
+  NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
 void TCustomEdit::SetMaxLength(std::int32_t v) {
@@ -102,6 +107,8 @@ void TCustomEdit::SetPasswordChar(const std::string& v) {
   FLaidOut = false;
   Invalidate();
   CaretChanged();
+  // The reader's copy of the text is now the masks, or the text again.
+  NotifyAccessible(*this, TAccessibleEventKind::TextChanged);
 }
 
 void TCustomEdit::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
@@ -235,6 +242,7 @@ void TCustomEdit::CaretChanged() {
   Invalidate();
   RestartBlink();
   CaretMoved();
+  NotifyAccessible(*this, TAccessibleEventKind::CaretMoved);
 }
 
 void TCustomEdit::MoveCaret(std::int32_t offset, bool extend) {
@@ -431,6 +439,28 @@ void TCustomEdit::FontChanged() {
 void TCustomEdit::EnabledChanged() {
   if (!Enabled()) FSelecting = false;
   TCustomControl::EnabledChanged();
+}
+
+void TCustomEdit::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = FPasswordChar.empty() ? TAccessibleRole::Text : TAccessibleRole::PasswordText;
+  d.States |= asSingleLine | (FReadOnly ? asReadOnly : asEditable);
+}
+
+bool TCustomEdit::AccessibleText(TAccessibleText& t) const {
+  const std::string_view text = FText.Line(0);
+  const auto chars = [&](std::int32_t offset) { return CountChars(text.substr(0, offset)); };
+  t.Caret = chars(FText.Caret().Offset);
+  t.SelectionStart = chars(FText.SelBegin().Offset);
+  t.SelectionEnd = chars(FText.SelEnd().Offset);
+  if (FPasswordChar.empty()) {
+    t.Content = text;
+    return true;
+  }
+  // A reader gets what the field shows: one mask a character, never the password.
+  t.Content.clear();
+  for (std::int64_t i = CountChars(text); i > 0; --i) t.Content += FPasswordChar;
+  return true;
 }
 
 void TCustomEdit::Paint() {

@@ -73,6 +73,9 @@ class TCustomEdit : public TCustomControl {
   TNotifyEvent OnChange;
 
   bool WantsTextInput() const override { return !FReadOnly; }
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  // The text, a password's as its masks; caret and selection in characters.
+  bool AccessibleText(TAccessibleText& t) const override;
   TRect CaretRect() const override;
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;

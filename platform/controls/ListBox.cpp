@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "core/Utf8.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/Application.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleFrames.h"
@@ -86,6 +87,7 @@ void TListBox::ItemsChanged() {
   if (FItemIndex >= FItems->Count()) FItemIndex = -1;
   UpdateScrollBar();
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::ItemsChanged);
 }
 
 void TListBox::SetItemIndex(std::int32_t v) {
@@ -95,6 +97,7 @@ void TListBox::SetItemIndex(std::int32_t v) {
   FItemIndex = v;
   ScrollIntoView(v);
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
 }
 
 void TListBox::SelectByUser(std::int32_t index) {
@@ -102,6 +105,34 @@ void TListBox::SelectByUser(std::int32_t index) {
   if (index == FItemIndex) return;
   SetItemIndex(index);
   Click();
+}
+
+void TListBox::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::List;
+  d.States |= asVertical;
+}
+
+bool TListBox::AccessibleItem(int index, TAccessibleItem& item) const {
+  if (index < 0 || index >= FItems->Count()) return false;
+  item.Role = TAccessibleRole::ListItem;
+  item.Name = FItems->Strings(index);
+  item.States = asSelectable | asVisible | asFocusable;
+  if (Enabled()) item.States |= asEnabled;
+  if (index == FItemIndex) item.States |= asSelected | StateIf(Focused(), asFocused);
+  // A row scrolled out of the list is there but not shown.
+  const TRect row = ItemRect(index);
+  if (Showing() && row.Top < RowsArea().Bottom && row.Bottom > RowsArea().Top)
+    item.States |= asShowing;
+  const TPoint origin = ClientToScreen({row.Left, row.Top});
+  item.ScreenBounds = Bounds(origin.X, origin.Y, row.Width(), row.Height());
+  return true;
+}
+
+bool TListBox::SelectAccessibleChild(int index) {
+  if (!Enabled() || index < 0 || index >= FItems->Count()) return false;
+  SelectByUser(index);
+  return true;
 }
 
 void TListBox::SetTopIndex(std::int32_t v) {

@@ -61,6 +61,13 @@ class TListBox : public TCustomControl {
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
 
+  // A list whose rows are its items; a row selected by a reader is selected as by the user.
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  int AccessibleItemCount() const override { return FItems->Count(); }
+  bool AccessibleItem(int index, TAccessibleItem& item) const override;
+  bool AccessibleSelectsChildren() const override { return true; }
+  bool SelectAccessibleChild(int index) override;
+
   // Run after the user picked a row with the mouse, the one the press or drag ended on.
   TNotifyEvent OnPick;
 

@@ -5,6 +5,7 @@
 
 #include "core/Exceptions.h"
 #include "graphics/Canvas.h"
+#include "ui/AccessibleListener.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleCaption.h"
 #include "ui/StyleFrames.h"
@@ -66,6 +67,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   if (page) page->SetVisible(true);
   if (old) old->SetVisible(false);
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
 }
 
 void TPageControl::SetActivePageIndex(int index) {
@@ -78,6 +80,19 @@ void TPageControl::SelectByUser(int index) {
   if (index < 0 || index >= PageCount() || Pages(index) == FActive) return;
   SetActivePage(Pages(index));
   if (OnChange) OnChange(this);
+}
+
+void TPageControl::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::PageTabList;
+}
+
+bool TPageControl::SelectAccessibleChild(int index) {
+  if (!Enabled() || index < 0 || index >= ControlCount()) return false;
+  const int page = IndexOfPage(dynamic_cast<TTabSheet*>(Controls(index)));
+  if (page < 0) return false;
+  SelectByUser(page);
+  return true;
 }
 
 std::int32_t TPageControl::TabWidth(int index) const {

@@ -42,6 +42,10 @@ class TPageControl : public TCustomControl {
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
   void Dispatch(TMessage& message) override;
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  bool AccessibleSelectsChildren() const override { return true; }
+  // A page's tab chosen by a reader, as a click on it (OnChange runs).
+  bool SelectAccessibleChild(int index) override;
 
   TNotifyEvent OnChange;
 

@@ -31,6 +31,14 @@ int TTabSheet::PageIndex() const {
   return pages ? pages->IndexOfPage(this) : -1;
 }
 
+void TTabSheet::DescribeAccessible(TAccessibleDescription& d) const {
+  TWinControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::PageTab;
+  if (!PageControl()) return;
+  d.States |= asSelectable;
+  if (PageControl()->ActivePage() == this) d.States |= asSelected;
+}
+
 void TTabSheet::TextChanged() {
   if (TPageControl* pages = PageControl()) pages->Invalidate();
 }

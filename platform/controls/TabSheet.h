@@ -19,6 +19,8 @@ class TTabSheet : public TWinControl {
   void SetParent(TWinControl* parent) override;
   // Its place among the page control's pages, or -1.
   int PageIndex() const;
+  // A page tab, selected while its page is the one shown.
+  void DescribeAccessible(TAccessibleDescription& d) const override;
 
  protected:
   void TextChanged() override;

@@ -133,6 +133,13 @@ class TControl : public TComponent {
   virtual bool AccessibleText(TAccessibleText& t) const { return false; }
   // The control a label names, or nullptr.
   virtual TControl* AccessibleLabelFor() const { return nullptr; }
+  // The parts that a reader sees as children after the controls this one holds (a list's rows).
+  virtual int AccessibleItemCount() const { return 0; }
+  virtual bool AccessibleItem(int index, TAccessibleItem& item) const { return false; }
+  // Whether one of its children (its controls, then its items) at a time is the selected one;
+  // and a child selected from outside, as a user selects it: false when it cannot be.
+  virtual bool AccessibleSelectsChildren() const { return false; }
+  virtual bool SelectAccessibleChild(int index) { return false; }
 
  protected:
   virtual void Click();

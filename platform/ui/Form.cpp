@@ -408,7 +408,10 @@ void TForm::ScaleToResolution(std::int32_t screenPpi) {
 
 void TForm::DescribeAccessible(TAccessibleDescription& d) const {
   TWinControl::DescribeAccessible(d);
-  d.Role = TAccessibleRole::Frame;
+  // A window shown modally is a dialog, and a pop-up (a combo box's list) a plain window.
+  d.Role = FPopup   ? TAccessibleRole::Window
+           : FModal ? TAccessibleRole::Dialog
+                    : TAccessibleRole::Frame;
   d.States &= ~(asFocusable | asFocused);
   // The whole window, frame included, where the window manager put it.
   d.ScreenBounds = Bounds(Left(), Top(), Width(), Height());

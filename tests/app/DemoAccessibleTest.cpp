@@ -1,38 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleRecorder.h"
 #include "DemoFixture.h"
 #include "controls/Label.h"
 #include "controls/MessageForm.h"
-#include "ui/AccessibleListener.h"
 
 namespace {
 
-// A provider's view of the announcements: who announced what, in order.
-struct TRecorder final : TAccessibleListener {
-  struct TEntry {
-    TControl* Control;
-    TAccessibleEventKind Kind;
-    TControl* Child;
-  };
-  std::vector<TEntry> Entries;
-  TAccessibleListener* Previous = SetAccessibleListener(this);
-  ~TRecorder() override { SetAccessibleListener(Previous); }
-  void AccessibleEvent(TControl& c, TAccessibleEventKind kind, TControl* child) override {
-    Entries.push_back({&c, kind, child});
-  }
-  int Count(const TControl* c, TAccessibleEventKind kind) const {
-    int n = 0;
-    for (const TEntry& e : Entries) n += e.Control == c && e.Kind == kind;
-    return n;
-  }
-};
+using TRecorder = TAccessibleRecorder;
 
-TAccessibleDescription Describe(const TControl& c) {
-  TAccessibleDescription d;
-  c.DescribeAccessible(d);
-  return d;
-}
+TAccessibleDescription Describe(const TControl& c) { return DescribeForReader(c); }
 
 TAccessibleValue ValueOf(const TControl& c) {
   TAccessibleValue v;

@@ -5,7 +5,7 @@
 // Where a control is: its rectangle on the screen, or within its window or its parent.
 namespace {
 
-TRect ScreenBounds(TControl& control) {
+TRect ScreenBounds(const TControl& control) {
   TAccessibleDescription d;
   control.DescribeAccessible(d);
   return d.ScreenBounds;
@@ -14,19 +14,10 @@ TRect ScreenBounds(TControl& control) {
 void GetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                 AtkCoordType coords) {
   TControl* control = ControlOf(ATK_OBJECT(component));
-  TRect r = control ? ScreenBounds(*control) : TRect{};
-  if (control && coords != ATK_XY_SCREEN) {
-    TControl* origin = coords == ATK_XY_PARENT ? static_cast<TControl*>(control->Parent())
-                                               : control->GetParentForm();
-    if (origin && origin != control) {
-      const TRect o = ScreenBounds(*origin);
-      r = Bounds(r.Left - o.Left, r.Top - o.Top, r.Width(), r.Height());
-    }
-  }
-  if (x) *x = r.Left;
-  if (y) *y = r.Top;
-  if (width) *width = r.Width();
-  if (height) *height = r.Height();
+  const TRect r = control ? ScreenBounds(*control) : TRect{};
+  const TControl* window = control ? control->GetParentForm() : nullptr;
+  AtkExtentsIn(r, control ? control->Parent() : nullptr, window != control ? window : nullptr,
+               coords, x, y, width, height);
 }
 
 gboolean GrabFocus(AtkComponent* component) {
@@ -42,6 +33,19 @@ AtkLayer GetLayer(AtkComponent* component) {
 }
 
 }  // namespace
+
+void AtkExtentsIn(TRect screen, const TControl* parent, const TControl* window, AtkCoordType coords,
+                  gint* x, gint* y, gint* width, gint* height) {
+  const TControl* origin = coords == ATK_XY_PARENT ? parent : window;
+  if (coords != ATK_XY_SCREEN && origin) {
+    const TRect o = ScreenBounds(*origin);
+    screen = Bounds(screen.Left - o.Left, screen.Top - o.Top, screen.Width(), screen.Height());
+  }
+  if (x) *x = screen.Left;
+  if (y) *y = screen.Top;
+  if (width) *width = screen.Width();
+  if (height) *height = screen.Height();
+}
 
 void InitComponentInterface(AtkComponentIface* iface) {
   iface->get_extents = GetExtents;

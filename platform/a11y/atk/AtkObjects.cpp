@@ -19,7 +19,7 @@ struct TLayerAccessibleClass {
 };
 
 // The interfaces an object implements beside AtkComponent, as bits of its type's index.
-enum : unsigned { kValue = 1, kText = 2, kImage = 4, kWindow = 8, kKinds = 16 };
+enum : unsigned { kValue = 1, kText = 2, kImage = 4, kWindow = 8, kSelection = 16, kKinds = 32 };
 
 gpointer gBaseParentClass = nullptr;
 
@@ -29,32 +29,6 @@ TAccessibleDescription Describe(TControl& control) {
   TAccessibleDescription d;
   control.DescribeAccessible(d);
   return d;
-}
-
-AtkRole MapRole(TAccessibleRole role) {
-  switch (role) {
-    case TAccessibleRole::Frame:
-      return ATK_ROLE_FRAME;
-    case TAccessibleRole::Alert:
-      return ATK_ROLE_ALERT;
-    case TAccessibleRole::Panel:
-      return ATK_ROLE_PANEL;
-    case TAccessibleRole::PushButton:
-      return ATK_ROLE_PUSH_BUTTON;
-    case TAccessibleRole::Label:
-      return ATK_ROLE_LABEL;
-    case TAccessibleRole::Image:
-      return ATK_ROLE_IMAGE;
-    case TAccessibleRole::ProgressBar:
-      return ATK_ROLE_PROGRESS_BAR;
-    case TAccessibleRole::Slider:
-      return ATK_ROLE_SLIDER;
-    case TAccessibleRole::Text:
-      return ATK_ROLE_TEXT;
-    case TAccessibleRole::Unknown:
-      break;
-  }
-  return ATK_ROLE_UNKNOWN;
 }
 
 const gchar* GetName(AtkObject* object) {
@@ -83,15 +57,26 @@ AtkObject* GetParent(AtkObject* object) {
   return RootAccessible();
 }
 
-gint GetNChildren(AtkObject* object) {
-  auto* w = dynamic_cast<TWinControl*>(ControlOf(object));
+int ControlCountOf(TControl* control) {
+  auto* w = dynamic_cast<TWinControl*>(control);
   return w ? w->ControlCount() : 0;
 }
 
+gint GetNChildren(AtkObject* object) {
+  TControl* control = ControlOf(object);
+  return control ? ControlCountOf(control) + control->AccessibleItemCount() : 0;
+}
+
+// The controls first, then the items.
 AtkObject* RefChild(AtkObject* object, gint index) {
-  auto* w = dynamic_cast<TWinControl*>(ControlOf(object));
-  if (!w || index < 0 || index >= w->ControlCount()) return nullptr;
-  AtkObject* child = AtkAccessibleFor(w->Controls(index));
+  TControl* control = ControlOf(object);
+  if (!control || index < 0) return nullptr;
+  const int controls = ControlCountOf(control);
+  AtkObject* child = nullptr;
+  if (index < controls)
+    child = AtkAccessibleFor(static_cast<TWinControl*>(control)->Controls(index));
+  else if (index - controls < control->AccessibleItemCount())
+    child = AtkItemAccessibleFor(control, index - controls);
   return child ? ATK_OBJECT(g_object_ref(child)) : nullptr;
 }
 
@@ -112,21 +97,7 @@ AtkStateSet* RefStateSet(AtkObject* object) {
     atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
     return set;
   }
-  const TAccessibleStates s = Describe(*control).States;
-  struct TMap {
-    TAccessibleStates Ours;
-    AtkStateType Atk;
-  };
-  static constexpr TMap kStates[] = {
-      {asEnabled, ATK_STATE_ENABLED},       {asEnabled, ATK_STATE_SENSITIVE},
-      {asFocusable, ATK_STATE_FOCUSABLE},   {asFocused, ATK_STATE_FOCUSED},
-      {asVisible, ATK_STATE_VISIBLE},       {asShowing, ATK_STATE_SHOWING},
-      {asMultiLine, ATK_STATE_MULTI_LINE},  {asEditable, ATK_STATE_EDITABLE},
-      {asReadOnly, ATK_STATE_READ_ONLY},    {asHorizontal, ATK_STATE_HORIZONTAL},
-      {asVertical, ATK_STATE_VERTICAL},     {asDefault, ATK_STATE_DEFAULT},
-  };
-  for (const TMap& m : kStates)
-    if (s & m.Ours) atk_state_set_add_state(set, m.Atk);
+  AddAtkStates(set, Describe(*control).States);
   // The frame holding the focus is the active one.
   if (!control->Parent() && Application && Application->ActiveForm() == control)
     atk_state_set_add_state(set, ATK_STATE_ACTIVE);
@@ -228,6 +199,13 @@ GType TypeFor(unsigned kinds) {
         nullptr, nullptr};
     g_type_add_interface_static(type, ATK_TYPE_IMAGE, &i);
   }
+  if (kinds & kSelection) {
+    const GInterfaceInfo i{[](gpointer iface, gpointer) {
+                             InitSelectionInterface(static_cast<AtkSelectionIface*>(iface));
+                           },
+                           nullptr, nullptr};
+    g_type_add_interface_static(type, ATK_TYPE_SELECTION, &i);
+  }
   if (kinds & kWindow) {
     const GInterfaceInfo i{nullptr, nullptr, nullptr};
     g_type_add_interface_static(type, ATK_TYPE_WINDOW, &i);
@@ -249,18 +227,113 @@ AtkObject* NewControlAccessible(TControl& control) {
   const bool hasText = control.AccessibleText(text);
   if (hasText) kinds |= kText;
   if (d.Role == TAccessibleRole::Image) kinds |= kImage;
+  if (control.AccessibleSelectsChildren()) kinds |= kSelection;
   if (!control.Parent()) kinds |= kWindow;
   auto* object = ATK_OBJECT(g_object_new(TypeFor(kinds), nullptr));
   TAtkControlData* data = ControlData(object);
   data->Control = &control;
+  data->States = d.States & ~asFocused;
   if (hasText) {
     data->Text = text.Content;
     data->Caret = text.Caret;
+    data->SelectionStart = text.SelectionStart;
+    data->SelectionEnd = text.SelectionEnd;
   }
   atk_object_initialize(object, &control);
   object->role = MapRole(d.Role);
   object->layer = control.Parent() ? ATK_LAYER_WIDGET : ATK_LAYER_WINDOW;
   return object;
+}
+
+AtkRole MapRole(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Frame:
+      return ATK_ROLE_FRAME;
+    case TAccessibleRole::Alert:
+      return ATK_ROLE_ALERT;
+    case TAccessibleRole::Panel:
+      return ATK_ROLE_PANEL;
+    case TAccessibleRole::PushButton:
+      return ATK_ROLE_PUSH_BUTTON;
+    case TAccessibleRole::Label:
+      return ATK_ROLE_LABEL;
+    case TAccessibleRole::Image:
+      return ATK_ROLE_IMAGE;
+    case TAccessibleRole::ProgressBar:
+      return ATK_ROLE_PROGRESS_BAR;
+    case TAccessibleRole::Slider:
+      return ATK_ROLE_SLIDER;
+    case TAccessibleRole::Text:
+      return ATK_ROLE_TEXT;
+    case TAccessibleRole::PasswordText:
+      return ATK_ROLE_PASSWORD_TEXT;
+    case TAccessibleRole::CheckBox:
+      return ATK_ROLE_CHECK_BOX;
+    case TAccessibleRole::List:
+      return ATK_ROLE_LIST;
+    case TAccessibleRole::ListItem:
+      return ATK_ROLE_LIST_ITEM;
+    case TAccessibleRole::ComboBox:
+      return ATK_ROLE_COMBO_BOX;
+    case TAccessibleRole::PageTabList:
+      return ATK_ROLE_PAGE_TAB_LIST;
+    case TAccessibleRole::PageTab:
+      return ATK_ROLE_PAGE_TAB;
+    case TAccessibleRole::Dialog:
+      return ATK_ROLE_DIALOG;
+    case TAccessibleRole::Window:
+      return ATK_ROLE_WINDOW;
+    case TAccessibleRole::ToolBar:
+      return ATK_ROLE_TOOL_BAR;
+    case TAccessibleRole::ToggleButton:
+      return ATK_ROLE_TOGGLE_BUTTON;
+    case TAccessibleRole::Unknown:
+      break;
+  }
+  return ATK_ROLE_UNKNOWN;
+}
+
+namespace {
+struct TStateMap {
+  TAccessibleStates Ours;
+  AtkStateType Atk;
+};
+constexpr TStateMap kStates[] = {
+    {asEnabled, ATK_STATE_ENABLED},        {asEnabled, ATK_STATE_SENSITIVE},
+    {asFocusable, ATK_STATE_FOCUSABLE},    {asFocused, ATK_STATE_FOCUSED},
+    {asVisible, ATK_STATE_VISIBLE},        {asShowing, ATK_STATE_SHOWING},
+    {asMultiLine, ATK_STATE_MULTI_LINE},   {asEditable, ATK_STATE_EDITABLE},
+    {asReadOnly, ATK_STATE_READ_ONLY},     {asHorizontal, ATK_STATE_HORIZONTAL},
+    {asVertical, ATK_STATE_VERTICAL},      {asDefault, ATK_STATE_DEFAULT},
+    {asSingleLine, ATK_STATE_SINGLE_LINE}, {asCheckable, ATK_STATE_CHECKABLE},
+    {asChecked, ATK_STATE_CHECKED},        {asIndeterminate, ATK_STATE_INDETERMINATE},
+    {asSelectable, ATK_STATE_SELECTABLE},  {asSelected, ATK_STATE_SELECTED},
+    {asExpandable, ATK_STATE_EXPANDABLE},  {asExpanded, ATK_STATE_EXPANDED},
+};
+}  // namespace
+
+void AddAtkStates(AtkStateSet* set, TAccessibleStates states) {
+  for (const TStateMap& m : kStates)
+    if (states & m.Ours) atk_state_set_add_state(set, m.Atk);
+}
+
+void NotifyAtkStates(AtkObject* object, TAccessibleStates before, TAccessibleStates after) {
+  for (const TStateMap& m : kStates)
+    if ((before ^ after) & m.Ours)
+      atk_object_notify_state_change(object, m.Atk, (after & m.Ours) != 0);
+}
+
+bool AccessibleChildStates(TControl& control, int index, TAccessibleStates& states) {
+  const int controls = ControlCountOf(&control);
+  if (index < 0) return false;
+  if (index < controls) {
+    states = Describe(*static_cast<TWinControl&>(control).Controls(index)).States;
+    return true;
+  }
+  TAccessibleItem item;
+  if (!control.AccessibleItem(index - controls, item)) return false;
+  states = item.States;
+  return true;
 }
 
 TAtkControlData* ControlData(AtkObject* object) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "a11y/atk/AtkObjects.h"
 #include "a11y/atk/AtkUtility.h"
@@ -65,6 +66,19 @@ class TAtkProvider final : public TAccessibleListener {
     return object;
   }
 
+  AtkObject* ItemFor(TControl* control, int index) {
+    if (!control || !FRunning || index < 0 || index >= control->AccessibleItemCount())
+      return nullptr;
+    // The control must have its own object before its items do, as the items' parent.
+    if (!For(control)) return nullptr;
+    TItemObjects& items = FItems.try_emplace(control, control->AccessibleItemCount()).first->second;
+    if (static_cast<std::size_t>(index) >= items.Objects.size())
+      items.Objects.resize(static_cast<std::size_t>(index) + 1);
+    AtkObject*& item = items.Objects[static_cast<std::size_t>(index)];
+    if (!item) item = NewItemAccessible(*control, index);
+    return item;
+  }
+
   AtkObject* Existing(TControl* control) const {
     const auto it = FObjects.find(control);
     return it == FObjects.end() ? nullptr : it->second;
@@ -91,17 +105,49 @@ class TAtkProvider final : public TAccessibleListener {
   }
   void FormShownOrHidden(TForm& form);
   void Drop(TControl& control);
+  void DropItems(TControl& control, AtkObject* parent);
+  void StatesChanged(TControl& control, AtkObject* object);
+  void SelectionChanged(TControl& control, AtkObject* object);
+  void ItemsChanged(TControl& control, AtkObject* object);
 
   TBackend* FBackend = nullptr;
   TGlibEventSource FSource;
   bool FRunning = false;
   std::unordered_map<TControl*, AtkObject*> FObjects;
+  // The item objects that the bridge has seen, by control and index (null where none yet), and
+  // how many items the control had when it last said.
+  struct TItemObjects {
+    explicit TItemObjects(int count) : Count(count) {}
+    int Count;
+    std::vector<AtkObject*> Objects;
+  };
+  std::unordered_map<TControl*, TItemObjects> FItems;
   AtkObject* FFocused = nullptr;
 };
 
 TAtkProvider* gProvider = nullptr;
 
+// The items' objects go defunct; with parent, the reader hears that they left it.
+void TAtkProvider::DropItems(TControl& control, AtkObject* parent) {
+  const auto it = FItems.find(&control);
+  if (it == FItems.end()) return;
+  std::vector<AtkObject*> items = std::move(it->second.Objects);
+  FItems.erase(it);
+  auto* w = dynamic_cast<TWinControl*>(&control);
+  const int first = w ? w->ControlCount() : 0;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    AtkObject* item = items[i];
+    if (!item) continue;
+    ItemData(item)->Owner = nullptr;
+    if (parent)
+      g_signal_emit_by_name(parent, "children-changed::remove", first + static_cast<gint>(i), item);
+    atk_object_notify_state_change(item, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(item);
+  }
+}
+
 void TAtkProvider::Drop(TControl& control) {
+  DropItems(control, nullptr);
   const auto it = FObjects.find(&control);
   if (it == FObjects.end()) return;
   AtkObject* object = it->second;
@@ -122,6 +168,70 @@ void TAtkProvider::FormShownOrHidden(TForm& form) {
   atk_object_notify_state_change(object, ATK_STATE_SHOWING, shown);
   g_signal_emit_by_name(object, shown ? "create" : "destroy");
   if (shown) g_signal_emit_by_name(object, "activate");
+}
+
+void TAtkProvider::StatesChanged(TControl& control, AtkObject* object) {
+  TAtkControlData* data = ControlData(object);
+  TAccessibleDescription d;
+  control.DescribeAccessible(d);
+  const TAccessibleStates now = d.States & ~asFocused;
+  NotifyAtkStates(object, data->States, now);
+  data->States = now;
+}
+
+// The control's selected child changed: the items the reader has seen tell their new states,
+// and with the focus in the control the selected item is the one the reader follows.
+void TAtkProvider::SelectionChanged(TControl& control, AtkObject* object) {
+  // The children that are controls (a page control's pages) tell theirs where they have not.
+  if (auto* w = dynamic_cast<TWinControl*>(&control))
+    for (int i = 0; i < w->ControlCount(); ++i)
+      if (AtkObject* child = Existing(w->Controls(i))) StatesChanged(*w->Controls(i), child);
+  AtkObject* selected = nullptr;
+  const auto it = FItems.find(&control);
+  for (int i = 0; i < control.AccessibleItemCount(); ++i) {
+    TAccessibleItem item;
+    if (!control.AccessibleItem(i, item)) continue;
+    AtkObject* seen = it != FItems.end() && static_cast<std::size_t>(i) < it->second.Objects.size()
+                          ? it->second.Objects[static_cast<std::size_t>(i)]
+                          : nullptr;
+    if ((item.States & asSelected) && !selected) selected = seen ? seen : ItemFor(&control, i);
+    if (!seen) continue;
+    TAtkItemData* data = ItemData(seen);
+    NotifyAtkStates(seen, data->States, item.States);
+    data->States = item.States;
+  }
+  g_signal_emit_by_name(object, "selection-changed");
+  auto* w = dynamic_cast<TWinControl*>(&control);
+  if (selected && w && w->Focused())
+    g_signal_emit_by_name(object, "active-descendant-changed", selected);
+}
+
+void TAtkProvider::ItemsChanged(TControl& control, AtkObject* object) {
+  const int count = control.AccessibleItemCount();
+  const auto it = FItems.find(&control);
+  if (it != FItems.end() && it->second.Count == count) {
+    // As many items as before (a property row with a new value): the objects the reader has
+    // seen stay, and tell what changed in them.
+    for (std::size_t i = 0; i < it->second.Objects.size(); ++i) {
+      AtkObject* seen = it->second.Objects[i];
+      TAccessibleItem item;
+      if (!seen || !control.AccessibleItem(static_cast<int>(i), item)) continue;
+      TAtkItemData* data = ItemData(seen);
+      if (item.Name != data->Name) {
+        data->Name = item.Name;
+        g_object_notify(G_OBJECT(seen), "accessible-name");
+      }
+      NotifyAtkStates(seen, data->States, item.States);
+      data->States = item.States;
+    }
+    return;
+  }
+  DropItems(control, object);
+  auto* w = dynamic_cast<TWinControl*>(&control);
+  const int first = w ? w->ControlCount() : 0;
+  for (int i = 0; i < control.AccessibleItemCount(); ++i)
+    if (AtkObject* item = ItemFor(&control, i))
+      g_signal_emit_by_name(object, "children-changed::add", first + i, item);
 }
 
 void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
@@ -175,16 +285,25 @@ void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
     }
     case TAccessibleEventKind::CaretMoved: {
       TAccessibleText t;
-      if (!control.AccessibleText(t) || t.Caret == data->Caret) return;
+      if (!control.AccessibleText(t)) return;
+      if (t.SelectionStart != data->SelectionStart || t.SelectionEnd != data->SelectionEnd) {
+        data->SelectionStart = t.SelectionStart;
+        data->SelectionEnd = t.SelectionEnd;
+        g_signal_emit_by_name(object, "text-selection-changed");
+      }
+      if (t.Caret == data->Caret) return;
       data->Caret = t.Caret;
       g_signal_emit_by_name(object, "text-caret-moved", static_cast<gint>(t.Caret));
       return;
     }
     case TAccessibleEventKind::StateChanged:
-      atk_object_notify_state_change(object, ATK_STATE_VISIBLE, control.Visible());
-      atk_object_notify_state_change(object, ATK_STATE_SHOWING, control.Showing());
-      atk_object_notify_state_change(object, ATK_STATE_ENABLED, control.Enabled());
-      atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, control.Enabled());
+      StatesChanged(control, object);
+      return;
+    case TAccessibleEventKind::SelectionChanged:
+      SelectionChanged(control, object);
+      return;
+    case TAccessibleEventKind::ItemsChanged:
+      ItemsChanged(control, object);
       return;
     case TAccessibleEventKind::ChildAdded:
     case TAccessibleEventKind::ChildRemoved: {
@@ -209,6 +328,10 @@ void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
 
 AtkObject* AtkAccessibleFor(TControl* control) {
   return gProvider ? gProvider->For(control) : nullptr;
+}
+
+AtkObject* AtkItemAccessibleFor(TControl* control, int index) {
+  return gProvider ? gProvider->ItemFor(control, index) : nullptr;
 }
 
 int AtkFormCount() {

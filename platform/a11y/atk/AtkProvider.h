@@ -11,6 +11,8 @@ class TControl;
 // The ATK object of a control, made on first use; borrowed (the provider keeps it while the
 // control lives). Null without a provider.
 AtkObject* AtkAccessibleFor(TControl* control);
+// The object of a control's item, made on first use and kept until the items change; borrowed.
+AtkObject* AtkItemAccessibleFor(TControl* control, int index);
 // The showing forms, which are the root's children, and the index of one among them (-1).
 int AtkFormCount();
 TControl* AtkForm(int index);

@@ -73,6 +73,9 @@ TBackendEvent TSdlBackend::WaitWithSource(int timeoutMs) {
     for (const TPollDescriptor& d : fds) polled.push_back({d.Fd, d.Events, 0});
     const int xfd = FXDisplay ? ConnectionNumber(static_cast<Display*>(FXDisplay)) : -1;
     if (xfd >= 0) {
+      // Xlib may hold events that it read after the pump, while it waited for the reply to a
+      // request: the socket has nothing more to say about them, so there is no sleeping.
+      if (XEventsQueued(static_cast<Display*>(FXDisplay), QueuedAlready) > 0) wait = 0;
       polled.push_back({xfd, POLLIN, 0});
       polled.push_back({WakeFd(), POLLIN, 0});
       if (::poll(polled.data(), polled.size(), wait) > 0 && (polled.back().revents & POLLIN)) {

@@ -9,6 +9,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/Font.h"
 #include "graphics/Pen.h"
+#include "ui/AccessibleListener.h"
 #include "ui/Form.h"
 
 TInspectorGrid::TInspectorGrid(TComponent* owner, TObjectInspector& inspector)
@@ -19,6 +20,32 @@ void TInspectorGrid::RowsChanged() {
   FDropRow = -1;
   FSelected = std::min(FSelected, static_cast<int>(FInspector.Rows().size()) - 1);
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::ItemsChanged);
+}
+
+void TInspectorGrid::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::List;
+  d.Name = "Object inspector";
+}
+
+int TInspectorGrid::AccessibleItemCount() const {
+  return static_cast<int>(FInspector.Rows().size());
+}
+
+bool TInspectorGrid::AccessibleItem(int index, TAccessibleItem& item) const {
+  if (index < 0 || index >= AccessibleItemCount()) return false;
+  const TInspectorRow& row = FInspector.Rows()[static_cast<std::size_t>(index)];
+  item.Role = TAccessibleRole::ListItem;
+  item.Name = row.Name + ": " + row.Value;
+  item.States = asVisible | asSelectable | StateIf(Enabled(), asEnabled);
+  if (Showing() && (index + 1) * kRowHeight <= Height()) item.States |= asShowing;
+  if (index == FSelected) item.States |= asSelected;
+  if (row.Editor == TPropEditor::Object || row.Editor == TPropEditor::Set)
+    item.States |= asExpandable | StateIf(row.Expanded, asExpanded);
+  const TPoint at = ClientToScreen({0, index * kRowHeight});
+  item.ScreenBounds = Bounds(at.X, at.Y, Width(), kRowHeight);
+  return true;
 }
 
 bool TInspectorGrid::Editing() const { return FEditor && FEditor->Visible(); }
@@ -124,7 +151,10 @@ void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int3
   const int row = y / kRowHeight;
   const auto& rows = FInspector.Rows();
   if (row < 0 || row >= static_cast<int>(rows.size())) return;
-  FSelected = row;
+  if (FSelected != row) {
+    FSelected = row;
+    NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
+  }
   Invalidate();
   const TInspectorRow r = rows[static_cast<std::size_t>(row)];
   if (x < NameWidth()) {

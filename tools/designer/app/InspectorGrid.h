@@ -29,6 +29,11 @@ class TInspectorGrid : public TCustomControl {
   void CancelEdit();
   int NameWidth() const { return Width() * 2 / 5; }
 
+  // A list of the rows, each named by its property and value ("Caption: Form1").
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  int AccessibleItemCount() const override;
+  bool AccessibleItem(int index, TAccessibleItem& item) const override;
+
   // Asks for a file (a picture's), with a caption; empty when cancelled.
   std::function<std::string(const std::string& caption)> OnAskFile;
   // Picks a colour starting from the value shown; the value as text, empty when cancelled.

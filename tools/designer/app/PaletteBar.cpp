@@ -6,6 +6,7 @@
 #include "graphics/Brush.h"
 #include "graphics/Canvas.h"
 #include "graphics/Pen.h"
+#include "ui/AccessibleListener.h"
 
 TPaletteBar::TPaletteBar(TComponent* owner, const TDesignerPalette& palette)
     : TCustomControl(owner), FPalette(palette) {}
@@ -14,16 +15,78 @@ void TPaletteBar::SetActivePage(int page) {
   if (page == FPage) return;
   FPage = page;
   Invalidate();
+  // Another page's icons, and another tab selected.
+  NotifyAccessible(*this, TAccessibleEventKind::ItemsChanged);
+  NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
+}
+
+void TPaletteBar::PaletteChanged() {
+  Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::ItemsChanged);
+}
+
+int TPaletteBar::PageCount() const { return static_cast<int>(FPalette.Pages().size()); }
+
+void TPaletteBar::DescribeAccessible(TAccessibleDescription& d) const {
+  TCustomControl::DescribeAccessible(d);
+  d.Role = TAccessibleRole::ToolBar;
+  d.Name = "Component palette";
+}
+
+int TPaletteBar::AccessibleItemCount() const {
+  const int icons =
+      FPage < PageCount()
+          ? static_cast<int>(FPalette.Pages()[static_cast<std::size_t>(FPage)].Items.size())
+          : 0;
+  return PageCount() + icons;
+}
+
+bool TPaletteBar::AccessibleItem(int index, TAccessibleItem& item) const {
+  if (index < 0 || index >= AccessibleItemCount()) return false;
+  item.States = asVisible | StateIf(Showing(), asShowing) | StateIf(Enabled(), asEnabled);
+  TRect r;
+  if (index < PageCount()) {
+    item.Role = TAccessibleRole::PageTab;
+    item.Name = FPalette.Pages()[static_cast<std::size_t>(index)].Name;
+    item.States |= asSelectable | StateIf(index == FPage, asSelected);
+    r = TabRect(index);
+  } else {
+    const int icon = index - PageCount();
+    const TClassInfo* cls = FPalette.Pages()[static_cast<std::size_t>(FPage)]
+                                .Items[static_cast<std::size_t>(icon)]
+                                .Class;
+    item.Role = TAccessibleRole::ToggleButton;
+    item.Name = cls->Name();
+    item.States |= asCheckable | StateIf(cls == FPicked, asChecked);
+    r = Bounds(4 + icon * (kCell + 2), kTabHeight + 2, kCell, kCell);
+  }
+  const TPoint at = ClientToScreen({r.Left, r.Top});
+  item.ScreenBounds = Bounds(at.X, at.Y, r.Width(), r.Height());
+  return true;
+}
+
+bool TPaletteBar::SelectAccessibleChild(int index) {
+  if (index < 0 || index >= AccessibleItemCount()) return false;
+  if (index < PageCount()) {
+    SetActivePage(index);
+    return true;
+  }
+  const TClassInfo* cls = FPalette.Pages()[static_cast<std::size_t>(FPage)]
+                              .Items[static_cast<std::size_t>(index - PageCount())]
+                              .Class;
+  SetPicked(cls == FPicked ? nullptr : cls);
+  return true;
 }
 
 void TPaletteBar::SetPicked(const TClassInfo* cls) {
   if (cls == FPicked) return;
   FPicked = cls;
   Invalidate();
+  NotifyAccessible(*this, TAccessibleEventKind::SelectionChanged);
   if (OnPick) OnPick(cls);
 }
 
-TRect TPaletteBar::TabRect(int page) {
+TRect TPaletteBar::TabRect(int page) const {
   int x = 2;
   for (int i = 0; i < page; ++i)
     x += Canvas()->TextWidth(FPalette.Pages()[static_cast<std::size_t>(i)].Name) + 16;

@@ -21,7 +21,15 @@ class TPaletteBar : public TCustomControl {
   const TClassInfo* Picked() const { return FPicked; }
   void SetPicked(const TClassInfo* cls);
   // The palette has changed (a package was installed).
-  void PaletteChanged() { Invalidate(); }
+  void PaletteChanged();
+
+  // A tool bar whose items are the page tabs and then the open page's icons, toggled while
+  // picked; a tab or an icon selected by a reader is clicked.
+  void DescribeAccessible(TAccessibleDescription& d) const override;
+  int AccessibleItemCount() const override;
+  bool AccessibleItem(int index, TAccessibleItem& item) const override;
+  bool AccessibleSelectsChildren() const override { return true; }
+  bool SelectAccessibleChild(int index) override;
 
   std::function<void(const TClassInfo*)> OnPick;
 
@@ -30,7 +38,8 @@ class TPaletteBar : public TCustomControl {
   void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
 
  private:
-  TRect TabRect(int page);
+  TRect TabRect(int page) const;
+  int PageCount() const;
 
   const TDesignerPalette& FPalette;
   int FPage = 0;
