@@ -111,6 +111,9 @@ class TEventSource {
   virtual int Prepare(std::vector<TPollDescriptor>& fds) = 0;
   // After the wait, with what came of the descriptors that Prepare gave.
   virtual void Dispatch(const std::vector<TPollDescriptor>& fds) = 0;
+  // The backend it was set on is being destroyed (a program may switch backends before it
+  // ends), so whoever set it must not turn to that backend again.
+  std::function<void()> OnBackendGone;
 };
 
 class TBackend {

@@ -55,6 +55,7 @@ class TAtkProvider final : public TAccessibleListener {
   void Start() {
     FBackend = &CurrentBackend();
     FSource.OnFirstIdle = [this] { StartBridge(); };
+    FSource.OnBackendGone = [this] { FBackend = nullptr; };
     if (!FBackend->SetEventSource(&FSource)) FBackend = nullptr;
   }
 

@@ -113,6 +113,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
 }
 
 TSdlBackend::~TSdlBackend() {
+  if (FSource && FSource->OnBackendGone) FSource->OnBackendGone();
   for (const auto& [id, sdlId] : FTimers) SDL_RemoveTimer(sdlId);
   FWindows.clear();
   for (SDL_Cursor* c : FCursors)

@@ -16,8 +16,11 @@ namespace {
 // and kept for the process, as every class's information is, since events bound to its methods
 // keep pointing at them.
 const TClassInfo* StandInClass(const std::string& name, const std::vector<std::string>& handlers) {
-  static std::map<std::pair<std::string, std::vector<std::string>>, const TClassInfo*> made;
-  static std::deque<std::string> names;
+  // Never destroyed: objects destroyed late in the process's exit may still ask for their class
+  // and its names.
+  static auto& made =
+      *new std::map<std::pair<std::string, std::vector<std::string>>, const TClassInfo*>;
+  static auto& names = *new std::deque<std::string>;
   auto& cls = made[{name, handlers}];
   if (!cls) {
     const char* className = names.emplace_back(name).c_str();
