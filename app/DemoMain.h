@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "backend/Backend.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "core/Exceptions.h"
+#include "core/SystemFiles.h"
 #include "ui/Application.h"
 
 // Why a program that needs a window has none, and what to do instead, as one line.
@@ -34,7 +36,7 @@ int RunDemo(TMainForm*& mainForm, bool needsDisplay = false) {
   try {
     Application->Initialize();
     if (needsDisplay && dynamic_cast<THeadlessBackend*>(&CurrentBackend())) {
-      std::fprintf(stderr, "%s\n", NoDisplayMessage(program_invocation_short_name).c_str());
+      std::fprintf(stderr, "%s\n", NoDisplayMessage(std::filesystem::path(ExecutablePath()).stem().string().c_str()).c_str());
       return 1;
     }
     Application->CreateForm(mainForm);
