@@ -1,23 +1,16 @@
 #include "backend/sdl/SdlBackendInstall.h"
 
-#include <cstdlib>
-
 #include "backend/sdl/SdlBackend.h"
 #include "backend/sdl/SessionBus.h"
+#include "backend/sdl/VideoDriver.h"
 #include "core/StartupTrace.h"
 
 namespace {
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (wayland && *wayland);
-}
-
 // Without a display SDL would fail after trying every video driver it has; asking first keeps
 // a program started from a plain terminal quick to fall back to headless.
 std::unique_ptr<TBackend> CreateSdlBackendIfDisplay() {
-  return HasDisplay() ? CreateSdlBackend() : nullptr;
+  return DisplayIsNamed() ? CreateSdlBackend() : nullptr;
 }
 
 }  // namespace
@@ -31,6 +24,6 @@ std::unique_ptr<TBackend> CreateSdlBackend() {
 void InstallSdlBackend() {
   // Here rather than when the backend is made: it may change the environment, which must not
   // happen while the application reads the fonts' configuration on another thread.
-  if (HasDisplay()) AvoidSessionBusAutolaunch();
+  if (DisplayIsNamed()) AvoidSessionBusAutolaunch();
   SetBackendFactory(&CreateSdlBackendIfDisplay);
 }
