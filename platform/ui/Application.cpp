@@ -48,6 +48,13 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
 TApplication::~TApplication() {
   FState.Include(csDestroying);
+  // Forms released after the last message was handled (a pop-up closed as the program ends)
+  // go first: they are nobody's components.
+  while (!FReleased.empty()) {
+    TForm* f = FReleased.back();
+    FReleased.pop_back();
+    delete f;
+  }
   // The forms go while the lists they leave still exist.
   while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
   for (const TTimerEntry& t : FTimers) CurrentBackend().StopTimer(t.BackendId);
@@ -294,6 +301,12 @@ void TApplication::ModalStarted(TForm* form) { FModalStack.push_back(form); }
 void TApplication::ModalEnded(TForm* form) { std::erase(FModalStack, form); }
 
 void TApplication::ReleaseLater(TForm* form) {
+  // Released while the application goes (a menu's pop-up closed as its form is destroyed):
+  // no message will be handled again to take it.
+  if (FState.Contains(csDestroying)) {
+    delete form;
+    return;
+  }
   if (std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end())
     FReleased.push_back(form);
 }
