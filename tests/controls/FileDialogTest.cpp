@@ -90,7 +90,9 @@ TEST_F(FileDialogTest, EnterTakesANameGoesIntoFoldersAndChecksWhatItTakes) {
     dialog.SetFileName("before");
     Queue(*Backend, c.Steps);
     EXPECT_EQ(dialog.Execute(), c.WantAccepted);
-    EXPECT_EQ(dialog.FileName(), c.WantFile ? Dir + c.WantFile : std::string("before"));
+    // Compared as paths: the dialog gives the system's own separators.
+    EXPECT_EQ(fs::path(dialog.FileName()),
+              fs::path(c.WantFile ? Dir + c.WantFile : std::string("before")));
     EXPECT_EQ(static_cast<int>(boxes.Texts().size()), c.WantDialogs);
   }
 }
@@ -151,7 +153,7 @@ TEST_F(FileDialogTest, TheListShowsWhatTheFilterLetsThroughAndDoubleClicksMoveAb
   };
   EXPECT_TRUE(dialog.Execute());
   Backend->OnIdle = nullptr;
-  EXPECT_EQ(dialog.FileName(), Dir + "/Pic.PNG");
+  EXPECT_EQ(fs::path(dialog.FileName()), fs::path(Dir + "/Pic.PNG"));
   ASSERT_GE(seen.size(), 4u);
   using V = std::vector<std::string>;
   EXPECT_EQ(seen[0], (V{"..", "sub/", "a.form", "b.form"}));
