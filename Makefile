@@ -4,13 +4,13 @@
 build:
 	bash scripts/install-deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build -j2
+	cmake --build build -j$$(nproc)
 
 # The demo needs only its program and, without a display, the form tool that renders it.
 demo:
 	bash scripts/install-deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build -j2 --target colorgauge formtool
+	cmake --build build -j$$(nproc) --target colorgauge formtool
 	bash scripts/run-demo
 
 test:
