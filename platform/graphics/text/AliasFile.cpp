@@ -15,6 +15,8 @@ std::string FindAliasFile() {
   const std::string folder = ThisLibraryFolder();
   const std::string beside = folder.empty() ? std::string() : folder + '/' + kAliasFileFromLibrary;
   if (!beside.empty() && IsRegularFile(beside)) return beside;
+  const std::string flat = folder.empty() ? std::string() : folder + '/' + kAliasFileInFlatFolder;
+  if (!flat.empty() && IsRegularFile(flat)) return flat;
 #ifdef FONTS_DIR
   return FONTS_DIR "/aliases.conf";
 #else
