@@ -1,5 +1,6 @@
-#include <psapi.h>
 #include <windows.h>
+// The process-status header needs the system's.
+#include <psapi.h>
 
 #include <chrono>
 
