@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "core/SystemFiles.h"
 
 // Runs formtool with the given arguments and collects what it printed and how it ended.
 struct TToolRun {
@@ -17,15 +18,16 @@ struct TToolRun {
   std::string Err;
 };
 
+// Files are named in UTF-8, as the layer names them.
 inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(SystemPath(path), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return std::move(s).str();
 }
 
 inline void WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
+  std::ofstream(SystemPath(path), std::ios::binary) << text;
 }
 
 // A path in the temporary folder, unique to the process and the running test (or suite set-up),
