@@ -2,6 +2,7 @@
 // The process-status header needs the system's.
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "ChildProcess.h"
@@ -114,17 +115,28 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
   run.Started = true;
   ResumeThread(h.Thread);
 
-  const DWORD wait = limits.Seconds > 0 ? static_cast<DWORD>(limits.Seconds * 1000) : INFINITE;
-  if (WaitForSingleObject(h.Process, wait) == WAIT_TIMEOUT) {
-    run.TimedOut = true;
-    TerminateJobObject(h.Job, 1);
-    WaitForSingleObject(h.Process, INFINITE);
+  // The peak is read while the child runs as well as after: Wine reads it from the system's
+  // account of the process, which is gone once the process is.
+  auto notePeak = [&] {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(h.Process, &memory, sizeof memory))
+      run.PeakMemoryMb =
+          std::max(run.PeakMemoryMb, static_cast<long>(memory.PeakWorkingSetSize >> 20));
+  };
+  for (;;) {
+    notePeak();
+    if (WaitForSingleObject(h.Process, 5) != WAIT_TIMEOUT) break;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (limits.Seconds > 0 && elapsed.count() > limits.Seconds) {
+      run.TimedOut = true;
+      TerminateJobObject(h.Job, 1);
+      WaitForSingleObject(h.Process, INFINITE);
+      break;
+    }
   }
   run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  PROCESS_MEMORY_COUNTERS memory{};
-  memory.cb = sizeof memory;
-  if (GetProcessMemoryInfo(h.Process, &memory, sizeof memory))
-    run.PeakMemoryMb = static_cast<long>(memory.PeakWorkingSetSize >> 20);
+  notePeak();
   DWORD code = 0;
   GetExitCodeProcess(h.Process, &code);
   // An exception that ends a process leaves its code, of the error severity, as the exit code.
