@@ -32,7 +32,6 @@ inline constexpr bool kChildMemoryLimitWorks = true;
 #endif
 
 struct TChildRun {
-  bool Started = false;
   int ExitCode = -1;  // -1 when the child did not exit on its own
   // What ended it otherwise: the signal on Linux, the exception code on Windows; 0 when it
   // exited on its own.

@@ -48,7 +48,6 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
   }
   TChildRun run;
   if (pid < 0) return run;
-  run.Started = true;
   int status = 0;
   rusage usage{};
   if (limits.Seconds <= 0) {

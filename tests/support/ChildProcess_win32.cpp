@@ -112,7 +112,6 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
     TerminateProcess(h.Process, 1);
     return run;
   }
-  run.Started = true;
   ResumeThread(h.Thread);
 
   // The peak is read while the child runs as well as after: Wine reads it from the system's
