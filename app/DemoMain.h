@@ -37,7 +37,7 @@ int RunDemo(TMainForm*& mainForm, bool needsDisplay = false) {
     Application->Initialize();
     if (needsDisplay && dynamic_cast<THeadlessBackend*>(&CurrentBackend())) {
       // The program's file name without its folder or extension, as the system's tools name it.
-      const std::string name = std::filesystem::path(ExecutablePath()).stem().string();
+      const std::string name = Utf8Path(SystemPath(ExecutablePath()).stem());
       const std::string message = NoDisplayMessage(name.empty() ? "colorgauge" : name.c_str());
       std::fprintf(stderr, "%s\n", message.c_str());
       return 1;

@@ -1,7 +1,5 @@
 #include "FormFileLoader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include "core/Component.h"
 #include "core/Exceptions.h"
 #include "core/FormResources.h"
+#include "core/SystemFiles.h"
 #include "streaming/FormLimits.h"
 #include "streaming/FormLoader.h"
 #include "streaming/FormParser.h"
@@ -61,14 +60,11 @@ class TFileTreeLoader {
 std::string ReadFileText(const std::string& path) {
   // A folder opens for reading on this system and fails only at the first read, with a reason
   // that does not say what was wrong with the argument.
-  struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-    throw Exception("a folder, not a form file");
+  if (IsFolder(path)) throw Exception("a folder, not a form file");
   // Read through stdio rather than asking for the size first: a device or a pipe (/dev/zero)
   // has none, and a file may grow while it is read. One byte past the limit tells a file that
   // is too large from one that is exactly as large as allowed, without reading the rest.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
-                                                           &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenFile(path, "rb"), &std::fclose);
   if (!in) throw Exception(std::string("cannot open the file: ") + std::strerror(errno));
   constexpr std::size_t kLimit = formlimits::kMaxFileSize;
   std::string text;

@@ -7,6 +7,7 @@
 
 #include "CommandLine.h"
 #include "ToolCommands.h"
+#include "ToolConsole.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "controls/Dialogs.h"
 #include "core/MessageText.h"
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
   // Each command reports its own errors with the file they concern; this is for what escapes
   // elsewhere (setting up, or tearing down what a command made), so that the tool fails with a
   // message instead of aborting.
+  UseBinaryStandardStreams();
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return Run(ToolArguments(argc, argv));
   } catch (const std::exception& e) {
     return ReportFailure("formtool", e);
   } catch (...) {

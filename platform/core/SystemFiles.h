@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 // What differs between systems about files and folders, all paths in UTF-8. Each system has its
@@ -28,3 +30,17 @@ const char* PathSeparators();
 
 // Whether path names an existing regular file.
 bool IsRegularFile(const std::string& path);
+
+// Whether path names an existing folder.
+bool IsFolder(const std::string& path);
+
+// The system's path for a UTF-8 file name, for the standard library's streams and file
+// functions. On Windows a narrow name would go through the code page and lose every character
+// outside it, so the name becomes the system's wide form; on Linux it is the same bytes.
+std::filesystem::path SystemPath(const std::string& path);
+
+// A path of the system's back in UTF-8.
+std::string Utf8Path(const std::filesystem::path& path);
+
+// Opens the file named in UTF-8 as std::fopen does, with the same modes and errno.
+std::FILE* OpenFile(const std::string& path, const char* mode);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "core/WideText_win32.h"
@@ -23,7 +24,8 @@ std::string WideAnswer(TFill fill) {
 }
 
 std::string ModuleFile(HMODULE module) {
-  return WideAnswer([module](wchar_t* b, DWORD size) { return GetModuleFileNameW(module, b, size); });
+  return WideAnswer(
+      [module](wchar_t* b, DWORD size) { return GetModuleFileNameW(module, b, size); });
 }
 
 std::string FolderOf(const std::string& file) {
@@ -37,9 +39,9 @@ std::string ExecutablePath() { return ModuleFile(nullptr); }
 
 std::string ModuleFolderOf(const void* address) {
   HMODULE module = nullptr;
-  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                              GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          static_cast<LPCWSTR>(address), &module))
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCWSTR>(address), &module))
     return {};
   return FolderOf(ModuleFile(module));
 }
@@ -67,4 +69,23 @@ bool IsRegularFile(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  // Unlike the C runtime's stat, the system's answer allows a separator at the end.
+  const DWORD attributes = GetFileAttributesW(WideText(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::filesystem::path SystemPath(const std::string& path) {
+  return std::filesystem::path(WideText(path));
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  return Utf8Text(wide.data(), wide.size());
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+  return _wfopen(WideText(path).c_str(), WideText(mode).c_str());
 }

@@ -8,6 +8,7 @@
 #include "Bitmap.h"
 #include "ImageFiles.h"
 #include "core/Exceptions.h"
+#include "core/SystemFiles.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void DecodePicture(std::span<const std::uint8_t> data, TBitmap& bitmap) {
 }
 
 void LoadPictureFromFile(const std::string& path, TBitmap& bitmap) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(SystemPath(path), std::ios::binary);
   if (!file) throw EReadError("Cannot open the file " + path);
   const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)),
                                        std::istreambuf_iterator<char>());

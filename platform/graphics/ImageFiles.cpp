@@ -10,6 +10,7 @@
 
 #include "Bitmap.h"
 #include "core/Exceptions.h"
+#include "core/SystemFiles.h"
 
 // libpng's simplified interface is used in both directions: it does its own setjmp-based error
 // recovery, so a broken file comes back as a failed call with a message rather than a jump
@@ -106,14 +107,14 @@ void DecodePNG(std::span<const std::uint8_t> data, TBitmap& bitmap) {
 
 void SaveToPNGFile(const TBitmap& bitmap, const std::string& path) {
   const std::vector<std::uint8_t> png = EncodePNG(bitmap);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(SystemPath(path), std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   file.close();
   if (!file) throw Exception("Cannot write the file " + path);
 }
 
 void LoadFromPNGFile(const std::string& path, TBitmap& bitmap) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(SystemPath(path), std::ios::binary);
   if (!file) throw EReadError("Cannot open the file " + path);
   const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)),
                                        std::istreambuf_iterator<char>());

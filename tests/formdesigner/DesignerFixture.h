@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Designer.h"
+#include "TestFolder.h"
 #include "backend/Backend.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "controls/Dialogs.h"
@@ -23,9 +23,8 @@ class DesignerTest : public ::testing::Test {
     auto backend = std::make_unique<THeadlessBackend>();
     Backend = backend.get();
     SetCurrentBackend(std::move(backend));
-    char pattern[] = "/tmp/formdesigner-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Folder = pattern;
+    Folder = MakeTestFolder("formdesigner");
+    ASSERT_FALSE(Folder.empty());
     PreviousHandler =
         SetDialogHandler([this](const std::string& text, TMsgDlgType type, TMsgDlgButtons) {
           Dialogs.push_back({type, text});
@@ -36,13 +35,13 @@ class DesignerTest : public ::testing::Test {
   void TearDown() override {
     Designer.reset();
     SetDialogHandler(PreviousHandler);
-    std::filesystem::remove_all(Folder);
+    if (!Folder.empty()) std::filesystem::remove_all(SystemPath(Folder));
   }
 
   std::string ListFile() const { return Folder + "/config/packages"; }
   std::string File(const std::string& name) const { return Folder + "/" + name; }
   static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(SystemPath(path), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return std::move(s).str();

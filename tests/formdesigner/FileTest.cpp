@@ -1,23 +1,18 @@
-#include <sys/wait.h>
+#include <fstream>
+#include <iterator>
 
-#include <cstdio>
-
+#include "ChildProcess.h"
 #include "DesignerFixture.h"
 #include "core/Exceptions.h"
 
 namespace {
 
 // What formtool writes for a form file, as the form tool's own reader and writer see it.
-std::string FormToolWrite(const std::string& path) {
-  std::string out;
-  const std::string command = std::string(FORMTOOL) + " write '" + path + "' 2>/dev/null";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-  }
-  return out;
+std::string FormToolWrite(const std::string& path, const std::string& outPath) {
+  const TChildRun run = RunChildProcess(FORMTOOL, {"write", path}, outPath, "");
+  EXPECT_EQ(run.ExitCode, 0) << path;
+  std::ifstream in(SystemPath(outPath), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST_F(DesignerTest, ASavedFormReloadsAndSavesBackByteForByteAndTheFormToolReadsItUnchanged) {
@@ -36,7 +31,7 @@ TEST_F(DesignerTest, ASavedFormReloadsAndSavesBackByteForByteAndTheFormToolReads
   ASSERT_NE(doc.Form().FindComponent("UserColorGauge1"), nullptr);
   doc.SaveAs(File("again.form"));
   EXPECT_EQ(Read(File("again.form")), saved);
-  EXPECT_EQ(FormToolWrite(first), saved);
+  EXPECT_EQ(FormToolWrite(first, File("formtool.out")), saved);
 }
 
 // Files that the form tool writes (the demo's form, the sample gauges) load in the designer and
@@ -45,7 +40,7 @@ TEST_F(DesignerTest, FilesTheFormToolWritesSaveBackByteForByte) {
   ASSERT_TRUE(Designer->Packages().Install(GAUGE_PACKAGE));
   for (const char* source : {DEMO_FORM, SAMPLE_FORM}) {
     SCOPED_TRACE(source);
-    const std::string written = FormToolWrite(source);
+    const std::string written = FormToolWrite(source, File("formtool.out"));
     ASSERT_FALSE(written.empty());
     const std::string path = File("written.form");
     std::ofstream(path, std::ios::binary) << written;

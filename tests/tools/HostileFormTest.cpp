@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr rlim_t kAddressSpace = 1536ull << 20;
+constexpr std::uint64_t kMemory = 1536ull << 20;
 // The limit is there to catch work that grows with the file faster than it should; the
 // sanitizers slow every step by a constant factor, which the limit allows for.
 #ifdef LAYER_SANITIZED
@@ -335,26 +335,29 @@ bool SaysOutOfResources(const std::string& err) {
 void CheckRow(const THostileRow& row, std::size_t index) {
   SCOPED_TRACE(row.What);
   // Named by the row rather than the test, whose parameterised name holds a '/'.
-  const std::string base =
-      ::testing::TempDir() + "hostile_" + std::to_string(getpid()) + "_" + std::to_string(index);
+  const std::string base = ::testing::TempDir() + "hostile_" + std::to_string(CurrentProcessId()) +
+                           "_" + std::to_string(index);
   const std::string form = base + ".form";
   const std::string png = base + ".png";
   const std::string err = base + ".err";
   std::filesystem::remove(png);
   const std::string input = row.Make(form);
-  const TLimitedRun run = RunLimited({"render", input, png}, err, kAddressSpace, kSeconds);
+#ifdef _WIN32
+  if (input == "/dev/zero") GTEST_SKIP() << "Windows has no device that reads without an end";
+#endif
+  const TLimitedRun run = RunLimited({"render", input, png}, err, kMemory, kSeconds);
   if (input == form) std::filesystem::remove(form);
   std::filesystem::remove(err);
   std::cout << "[ row      ] " << row.What << ": exit " << run.ExitCode << ", " << run.Seconds
             << " s, " << run.PeakRssMb << " MB" << std::endl;
 
   EXPECT_FALSE(run.TimedOut) << "still running after " << kSeconds << " s";
-  EXPECT_EQ(run.Signal, 0) << run.Err;
+  EXPECT_EQ(run.Fault, 0u) << run.Err;
   // A sanitizer that stops the program may exit with a status rather than a signal.
   for (const char* report : {"runtime error:", "Sanitizer"})
     EXPECT_EQ(run.Err.find(report), std::string::npos) << run.Err;
   EXPECT_LT(run.Seconds, kSeconds);
-  if (kAddressSpaceLimitWorks) {
+  if (kChildMemoryLimitWorks) {
     EXPECT_LT(run.PeakRssMb, kPeakRssMb);
   }
   const bool oneLine = !run.Err.empty() && run.Err.find('\n') == run.Err.size() - 1;

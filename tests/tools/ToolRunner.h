@@ -1,15 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ChildProcess.h"
+#include "core/SystemFiles.h"
 
 // Runs formtool with the given arguments and collects what it printed and how it ended.
 struct TToolRun {
@@ -18,15 +18,16 @@ struct TToolRun {
   std::string Err;
 };
 
+// Files are named in UTF-8, as the layer names them.
 inline std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(SystemPath(path), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return std::move(s).str();
 }
 
 inline void WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
+  std::ofstream(SystemPath(path), std::ios::binary) << text;
 }
 
 // A path in the temporary folder, unique to the process and the running test (or suite set-up),
@@ -35,24 +36,16 @@ inline std::string TempPath(const std::string& suffix) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string test =
       info ? std::string(info->test_suite_name()) + "_" + info->name() : "setup";
-  return ::testing::TempDir() + "formtool_" + std::to_string(getpid()) + "_" + test + suffix;
-}
-
-inline std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+  return ::testing::TempDir() + "formtool_" + std::to_string(CurrentProcessId()) + "_" + test +
+         suffix;
 }
 
 inline TToolRun RunToolArgs(const std::vector<std::string>& args) {
   const std::string out = TempPath(".out");
   const std::string err = TempPath(".err");
-  std::string command = Quoted(FORMTOOL);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
-  const int status = std::system(command.c_str());
+  const TChildRun child = RunChildProcess(FORMTOOL, args, out, err);
   TToolRun run;
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.ExitCode = child.ExitCode;
   run.Out = ReadWholeFile(out);
   run.Err = ReadWholeFile(err);
   return run;

@@ -7,6 +7,8 @@
 
 #include FT_TRUETYPE_TABLES_H
 
+#include "core/SystemFiles.h"
+
 namespace {
 
 // FreeType's own file stream maps the whole file, and every page a glyph lookup touches then
@@ -34,7 +36,7 @@ void CloseStream(FT_Stream stream) {
 std::unique_ptr<TFaceFile> TFaceFile::Open(FT_Library library, const std::string& file,
                                            std::int32_t index) {
   std::unique_ptr<TFaceFile> result(new TFaceFile);
-  std::FILE* in = std::fopen(file.c_str(), "rb");
+  std::FILE* in = OpenFile(file, "rb");
   if (!in) return nullptr;
   long size = -1;
   if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);

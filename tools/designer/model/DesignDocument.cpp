@@ -5,6 +5,7 @@
 #include "../../FormFileLoader.h"
 #include "../../OutputFile.h"
 #include "core/Exceptions.h"
+#include "core/SystemFiles.h"
 
 TDesignDocument::TDesignDocument() { New(); }
 
@@ -48,7 +49,7 @@ bool TDesignDocument::Modified() const { return Text() != FSavedText; }
 
 std::string TDesignDocument::Title() const {
   const std::string name =
-      FPath.empty() ? std::string("Untitled") : std::filesystem::path(FPath).filename().string();
+      FPath.empty() ? std::string("Untitled") : Utf8Path(SystemPath(FPath).filename());
   return name + (Modified() ? " *" : "") + " - Form Designer";
 }
 

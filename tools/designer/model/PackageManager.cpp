@@ -10,6 +10,7 @@
 #include "controls/Dialogs.h"
 #include "core/Exceptions.h"
 #include "core/PackageLibrary.h"
+#include "core/SystemFiles.h"
 #include "core/TypeInfo.h"
 #include "graphics/Bitmap.h"
 
@@ -18,8 +19,8 @@ namespace {
 // The same package by another spelling of its path is the same package.
 std::string Canonical(const std::string& path) {
   std::error_code ec;
-  const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : p.string();
+  const std::filesystem::path p = std::filesystem::weakly_canonical(SystemPath(path), ec);
+  return ec ? path : Utf8Path(p);
 }
 
 void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
