@@ -109,6 +109,12 @@ void BM_FormLoad(benchmark::State& state) {
 }
 }  // namespace
 
+// The replacements take their memory from malloc, so their delete frees it; GCC takes free on
+// what an operator delete receives for a mismatch, which here it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
@@ -120,6 +126,9 @@ void operator delete(void* p) noexcept {
   std::free(p);  // NOLINT: the operator new above takes its memory from malloc
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 

@@ -111,7 +111,9 @@ TEST_F(CheckBoxTest, TheBoxShowsItsStateInPixels) {
     EXPECT_EQ(BoxPixel(box, 0, 0), Px(clBtnShadow));
     EXPECT_EQ(BoxPixel(box, 1, 1), Px(cl3DDkShadow));
     EXPECT_EQ(BoxPixel(box, 12, 12), Px(clBtnHighlight));
-    if (c.Field != 0) EXPECT_EQ(BoxPixel(box, 9, 9), c.Field) << "below the tick";
+    if (c.Field != 0) {
+      EXPECT_EQ(BoxPixel(box, 9, 9), c.Field) << "below the tick";
+    }
     for (std::int32_t i = 0; i < 7; ++i) {
       EXPECT_EQ(BoxPixel(box, 3 + i, 3 + drop[i]), c.Tick) << "column " << i;
       EXPECT_EQ(BoxPixel(box, 3 + i, 5 + drop[i]), c.Tick) << "column " << i;

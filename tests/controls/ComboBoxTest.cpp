@@ -69,8 +69,12 @@ TEST_F(ComboBoxTest, KeysPickItemsAndTheDroppedListFollowsThem) {
     EXPECT_EQ(combo->ItemIndex(), c.Want);
     EXPECT_EQ(combo->DroppedDown(), c.WantDropped);
     EXPECT_EQ(Clicks, c.WantClicks);
-    if (c.Want >= 0) EXPECT_EQ(combo->Text(), combo->Items()->Strings(c.Want));
-    if (combo->DroppedDown()) EXPECT_EQ(combo->DropDownList()->ItemIndex(), c.Want);
+    if (c.Want >= 0) {
+      EXPECT_EQ(combo->Text(), combo->Items()->Strings(c.Want));
+    }
+    if (combo->DroppedDown()) {
+      EXPECT_EQ(combo->DropDownList()->ItemIndex(), c.Want);
+    }
     delete Form;
   }
 }

@@ -106,7 +106,9 @@ class EdgeValueTest : public UiTest {
                        bool mayFail, const std::function<void(TControl*)>& state = nullptr) {
     SCOPED_TRACE(std::string(kind.Class) + " " + what);
     Application->ProcessMessages();
-    if (!mayFail) EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+    if (!mayFail) {
+      EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+    }
     for (const std::string& text : Boxes.Texts()) EXPECT_FALSE(text.empty());
     Boxes.Clear();
     // A control read from a file gets what the kind fills in code (the image's picture) too.
@@ -181,7 +183,9 @@ TEST_F(EdgeValueTest, EdgeSizesOfTheFormLeaveItDrawingCorrectlyOnceSaneAgain) {
         form->SetClientHeight(h);
       });
       Application->ProcessMessages();
-      if (!TooLarge(w, h)) EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+      if (!TooLarge(w, h)) {
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.Texts().front();
+      }
       Boxes.Clear();
       form->SetClientWidth(240);
       form->SetClientHeight(120);

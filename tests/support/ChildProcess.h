@@ -38,6 +38,9 @@ struct TChildRun {
   unsigned Fault = 0;
   bool TimedOut = false;
   double Seconds = 0;
+  // The processor time the child used, its own and the system's on its behalf: unlike Seconds
+  // it does not grow when other work shares the machine.
+  double CpuSeconds = 0;
   long PeakMemoryMb = 0;  // the child's peak resident set
 };
 

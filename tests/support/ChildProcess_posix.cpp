@@ -67,6 +67,8 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
   }
   run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.PeakMemoryMb = usage.ru_maxrss / 1024;
+  run.CpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   if (WIFEXITED(status)) run.ExitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.Fault = static_cast<unsigned>(WTERMSIG(status));
   return run;

@@ -114,17 +114,25 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
   }
   ResumeThread(h.Thread);
 
-  // The peak is read while the child runs as well as after: Wine reads it from the system's
-  // account of the process, which is gone once the process is.
-  auto notePeak = [&] {
+  // The peak and the processor time are read while the child runs as well as after: Wine reads
+  // them from the system's account of the process, which is gone once the process is.
+  auto noteUse = [&] {
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     if (GetProcessMemoryInfo(h.Process, &memory, sizeof memory))
       run.PeakMemoryMb =
           std::max(run.PeakMemoryMb, static_cast<long>(memory.PeakWorkingSetSize >> 20));
+    FILETIME created, exited, kernel, user;
+    if (GetProcessTimes(h.Process, &created, &exited, &kernel, &user)) {
+      auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) / 1e7;  // 100 ns units
+      };
+      run.CpuSeconds = std::max(run.CpuSeconds, seconds(kernel) + seconds(user));
+    }
   };
   for (;;) {
-    notePeak();
+    noteUse();
     if (WaitForSingleObject(h.Process, 5) != WAIT_TIMEOUT) break;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (limits.Seconds > 0 && elapsed.count() > limits.Seconds) {
@@ -135,7 +143,7 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
     }
   }
   run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  notePeak();
+  noteUse();
   DWORD code = 0;
   GetExitCodeProcess(h.Process, &code);
   // An exception that ends a process leaves its code, of the error severity, as the exit code.

@@ -54,6 +54,12 @@ class TAllocationFault {
 
 }  // namespace faulttest
 
+// The replacements take their memory from malloc, so their delete frees it; GCC takes free on
+// what an operator delete receives for a mismatch, which here it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   if (faulttest::ShouldFail(size)) throw std::bad_alloc();
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -64,3 +70,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

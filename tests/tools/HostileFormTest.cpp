@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LimitedRun.h"
@@ -23,13 +25,17 @@
 namespace {
 
 constexpr std::uint64_t kMemory = 1536ull << 20;
-// The limit is there to catch work that grows with the file faster than it should; the
-// sanitizers slow every step by a constant factor, which the limit allows for.
+// The limit is on the processor time the tool takes for a file, there to catch work that grows
+// with the file faster than it should; the sanitizers slow every step by a constant factor, which
+// the limit allows for. Processor time, unlike the time on the clock, does not grow when other
+// work shares the machine; a run still going on the clock at several times the limit is taken
+// for a hang and killed.
 #ifdef LAYER_SANITIZED
-constexpr double kSeconds = 30;
+constexpr double kCpuSeconds = 30;
 #else
-constexpr double kSeconds = 10;
+constexpr double kCpuSeconds = 10;
 #endif
+constexpr double kWallSeconds = 4 * kCpuSeconds;
 // What the tool may use for one file of at most 1 MB (and, here, for every file).
 constexpr long kPeakRssMb = 1024;
 
@@ -345,18 +351,26 @@ void CheckRow(const THostileRow& row, std::size_t index) {
 #ifdef _WIN32
   if (input == "/dev/zero") GTEST_SKIP() << "Windows has no device that reads without an end";
 #endif
-  const TLimitedRun run = RunLimited({"render", input, png}, err, kMemory, kSeconds);
+  const TLimitedRun run = RunLimited({"render", input, png}, err, kMemory, kWallSeconds);
   if (input == form) std::filesystem::remove(form);
   std::filesystem::remove(err);
   std::cout << "[ row      ] " << row.What << ": exit " << run.ExitCode << ", " << run.Seconds
-            << " s, " << run.PeakRssMb << " MB" << std::endl;
+            << " s (" << run.CpuSeconds << " s of processor time), " << run.PeakRssMb << " MB"
+            << std::endl;
 
-  EXPECT_FALSE(run.TimedOut) << "still running after " << kSeconds << " s";
+  EXPECT_FALSE(run.TimedOut) << "still running after " << kWallSeconds << " s";
   EXPECT_EQ(run.Fault, 0u) << run.Err;
   // A sanitizer that stops the program may exit with a status rather than a signal.
   for (const char* report : {"runtime error:", "Sanitizer"})
     EXPECT_EQ(run.Err.find(report), std::string::npos) << run.Err;
-  EXPECT_LT(run.Seconds, kSeconds);
+  // Wine, where the Windows build is tested, falls behind in its account of a child's processor
+  // time (a picture that takes 1.2 s to decode reads 0.4 s there), so that build holds the clock's
+  // time to the limit; its test programs run one at a time.
+#ifdef _WIN32
+  EXPECT_LT(run.Seconds, kCpuSeconds);
+#else
+  EXPECT_LT(run.CpuSeconds, kCpuSeconds);
+#endif
   if (kChildMemoryLimitWorks) {
     EXPECT_LT(run.PeakRssMb, kPeakRssMb);
   }
@@ -467,6 +481,21 @@ std::string Images(std::size_t count, const std::string& png) {
 
 // Pictures go through the picture property's binary data into a bitmap. Only the decoded size
 // counts: an 8 KB file may hold a picture of 256 MB, and a file of 16 MB nine hundred of them.
+// The time limit holds the tool's processor time, which the child-process seam reads from the
+// system: a reading of nothing would let every row pass, and one in the wrong unit would come to
+// more than the clock allows the tool's threads.
+TEST(HostileForms, TheTimeLimitReadsTheToolsProcessorTime) {
+  const std::string png = TempPath(".png");
+  const std::string err = TempPath(".err");
+  const TLimitedRun run = RunLimited({"render", "--demo", "--out", png}, err, kMemory, kWallSeconds);
+  std::filesystem::remove(png);
+  std::filesystem::remove(err);
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_GT(run.CpuSeconds, 0.0);
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  EXPECT_LE(run.CpuSeconds, run.Seconds * processors + 0.05) << run.Seconds << " s on the clock";
+}
+
 TEST(HostileForms, PicturesAreDecodedWithinTheirBounds) {
   // The pictures the rows are made of decode as they should.
   TBitmap small;

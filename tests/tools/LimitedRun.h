@@ -15,6 +15,7 @@ struct TLimitedRun {
   unsigned Fault = 0;  // the signal or exception that ended it, or 0
   bool TimedOut = false;
   double Seconds = 0;
+  double CpuSeconds = 0;
   long PeakRssMb = 0;
   std::string Err;
 };
@@ -27,6 +28,7 @@ inline TLimitedRun RunLimited(const std::vector<std::string>& args, const std::s
   run.Fault = child.Fault;
   run.TimedOut = child.TimedOut;
   run.Seconds = child.Seconds;
+  run.CpuSeconds = child.CpuSeconds;
   run.PeakRssMb = child.PeakMemoryMb;
   std::FILE* f = std::fopen(errPath.c_str(), "rb");
   if (f) {

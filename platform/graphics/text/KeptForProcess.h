@@ -31,7 +31,10 @@ class TKeptForProcess {
 #else
 class TKeptForProcess {
  public:
-  TKeptForProcess() = default;
+  // Not trivial, so that a compiler takes a scope's marker for the use it is, as in the
+  // sanitizer build.
+  TKeptForProcess() {}
+  ~TKeptForProcess() {}
   TKeptForProcess(const TKeptForProcess&) = delete;
   TKeptForProcess& operator=(const TKeptForProcess&) = delete;
 };
