@@ -245,6 +245,8 @@ void TComboBox::DoExit() {
   TCustomEdit::DoExit();
 }
 
+void TComboBox::WMCancelMode(TMessage&) { CloseUp(false); }
+
 void TComboBox::DescribeAccessible(TAccessibleDescription& d) const {
   TCustomEdit::DescribeAccessible(d);
   d.Role = TAccessibleRole::ComboBox;

@@ -76,6 +76,8 @@ class TComboBox : public TCustomEdit {
   void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
   void DoEnter() override;
   void DoExit() override;
+  // The window lost the keyboard to another program's: the list closes as Escape closes it.
+  void WMCancelMode(TMessage& m) override;
 
  private:
   friend class TComboBoxItems;

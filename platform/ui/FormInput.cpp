@@ -59,6 +59,12 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
     case TBackendEventKind::FocusIn:
       Activate();
       break;
+    case TBackendEventKind::FocusOut:
+      // The user went to another window: an open menu closes, and the focused control ends
+      // what it had open, as on any desktop. The focus itself stays, for the window's return.
+      if (FMenu && FMenu->Tracking()) FMenu->CancelMenu();
+      if (FFocusedControl) FFocusedControl->Perform(WM_CANCELMODE, 0);
+      break;
     case TBackendEventKind::KeyDown:
     case TBackendEventKind::KeyUp:
       RouteKey(e);

@@ -26,6 +26,9 @@ inline constexpr std::uint32_t WM_KILLFOCUS = 8;
 inline constexpr std::uint32_t WM_PAINT = 15;
 inline constexpr std::uint32_t WM_CLOSE = 16;
 inline constexpr std::uint32_t WM_ERASEBKGND = 20;
+// The form's window lost the keyboard to another program's: a mode that lives while the user
+// works in the form, a dropped-down list, say, ends as Escape would end it.
+inline constexpr std::uint32_t WM_CANCELMODE = 0x1F;
 inline constexpr std::uint32_t WM_GETDLGCODE = 0x87;
 inline constexpr std::uint32_t WM_KEYDOWN = 0x100;
 inline constexpr std::uint32_t WM_KEYUP = 0x101;

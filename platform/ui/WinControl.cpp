@@ -242,6 +242,9 @@ void TWinControl::Dispatch(TMessage& m) {
       WMKillFocus(t);
       break;
     }
+    case WM_CANCELMODE:
+      WMCancelMode(m);
+      break;
     case WM_KEYDOWN: {
       TWMKey t(m);
       WMKeyDown(t);

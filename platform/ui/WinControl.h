@@ -111,6 +111,7 @@ class TWinControl : public TControl {
   virtual void WMKeyDown(TWMKey& m);
   virtual void WMKeyUp(TWMKey& m);
   virtual void WMChar(TWMChar& m);
+  virtual void WMCancelMode(TMessage& m) {}
   virtual void CMDialogKey(TCMDialogKey& m);
   virtual void CMTextInput(TCMTextInput& m) {}
   virtual void CMTextEditing(TCMTextInput& m) {}

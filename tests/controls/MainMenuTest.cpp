@@ -97,6 +97,9 @@ TEST_F(MainMenuTest, KeysRunItemsThroughShortcutsAccessKeysAndTheArrows) {
        {"New1"}, 0, false},
       {"letters typed while the bar has the keyboard reach no control",
        {Key(vk::Menu), Commit("x"), Key(vk::Escape)}, {}, 0, false},
+      {"going to another window closes every open menu and leaves the bar",
+       {Key('E', kAlt), Key('O'), LeaveWindow()}, {}, 0, false},
+      {"and takes the keyboard off the bar", {Key(vk::Menu), LeaveWindow()}, {}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

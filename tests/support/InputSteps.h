@@ -9,9 +9,10 @@
 #include "ui/Application.h"
 
 // One step of a user's input to a text control: a key (with modifiers as TShiftStateItem bits),
-// committed text or a composition of an input method.
+// committed text, a composition of an input method, or the user going to another program's
+// window (the window that has the input loses the keyboard).
 struct TStep {
-  enum TKind { Key, Commit, Compose } Kind = Key;
+  enum TKind { Key, Commit, Compose, LeaveWindow } Kind = Key;
   std::uint16_t Code = 0;
   std::uint32_t Shift = 0;
   std::string Text;
@@ -24,6 +25,7 @@ inline TStep Commit(std::string text) { return {TStep::Commit, 0, 0, std::move(t
 inline TStep Compose(std::string text, int cursor = 0) {
   return {TStep::Compose, 0, 0, std::move(text), cursor};
 }
+inline TStep LeaveWindow() { return {TStep::LeaveWindow, 0, 0, {}, 0}; }
 inline constexpr std::uint32_t kShift = 1u << ssShift;
 inline constexpr std::uint32_t kCtrl = 1u << ssCtrl;
 inline constexpr std::uint32_t kAlt = 1u << ssAlt;
@@ -33,6 +35,11 @@ inline void RunSteps(THeadlessBackend& backend, const std::vector<TStep>& steps)
   for (const TStep& s : steps) {
     if (s.Kind == TStep::Key) {
       backend.InjectKey(s.Code, s.Shift);
+    } else if (s.Kind == TStep::LeaveWindow) {
+      TBackendEvent e;
+      e.Kind = TBackendEventKind::FocusOut;
+      e.Window = backend.InputWindow(true);
+      backend.Inject(e);
     } else {
       TBackendEvent e;
       e.Kind = s.Kind == TStep::Commit ? TBackendEventKind::TextInput
