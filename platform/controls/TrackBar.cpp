@@ -393,6 +393,10 @@ void TTrackBar::WMTimer(TWMTimer& m) {
   if (!watch.Destroyed() && FTracking != tkPaging) Application->KillTimer(this, kRepeatTimer);
 }
 
+void TTrackBar::WMCancelMode(TMessage&) {
+  if (FTracking != tkNone) StopTracking(true);
+}
+
 void TTrackBar::MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {
   const std::int32_t p = Along(x, y);
   if (FTracking == tkPaging) {

@@ -117,6 +117,9 @@ class TTrackBar : public TCustomControl {
   void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) override;
   bool DoMouseWheel(TShiftState shift, std::int32_t wheelDelta, TPoint pos) override;
   void WMTimer(TWMTimer& m) override;
+  // The window lost the keyboard: a drag or a paging held by the mouse ends where it is, since
+  // the button's release may never reach this window.
+  void WMCancelMode(TMessage& m) override;
   void DoEnter() override;
   void DoExit() override;
 

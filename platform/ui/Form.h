@@ -202,6 +202,8 @@ class TForm : public TWinControl {
   bool RouteScrollBarMouse(const TBackendEvent& event);
   void ScrollBarTimer();
   void RouteKey(const TBackendEvent& event);
+  // The window lost the keyboard: what the user held open in it ends (see FormInput.cpp).
+  void CancelModes();
   void RouteMouse(const TBackendEvent& event);
 
   std::int32_t FBorderWidth = kDefaultBorderWidth;

@@ -60,10 +60,7 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
       Activate();
       break;
     case TBackendEventKind::FocusOut:
-      // The user went to another window: an open menu closes, and the focused control ends
-      // what it had open, as on any desktop. The focus itself stays, for the window's return.
-      if (FMenu && FMenu->Tracking()) FMenu->CancelMenu();
-      if (FFocusedControl) FFocusedControl->Perform(WM_CANCELMODE, 0);
+      CancelModes();
       break;
     case TBackendEventKind::KeyDown:
     case TBackendEventKind::KeyUp:
@@ -99,6 +96,19 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
     default:
       break;
   }
+}
+
+void TForm::CancelModes() {
+  // The user went to another window, or the window was minimised: an open menu closes, the
+  // control that holds the mouse lets it go (the button's release may reach another window
+  // now), and the focused control ends what it had open, as on any desktop. The focus itself
+  // stays, for the window's return.
+  if (FMenu && FMenu->Tracking()) FMenu->CancelMenu();
+  if (TControl* capture = Application->MouseCapture(); capture && capture->GetParentForm() == this) {
+    Application->SetMouseCapture(nullptr);
+    capture->Perform(WM_CANCELMODE, 0);
+  }
+  if (FFocusedControl) FFocusedControl->Perform(WM_CANCELMODE, 0);
 }
 
 void TForm::RouteKey(const TBackendEvent& e) {

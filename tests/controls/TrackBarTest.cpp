@@ -149,6 +149,32 @@ TEST_F(TrackBarTest, AHeldPressFollowsThePointerButNeverTurnsBack) {
   EXPECT_EQ(Reported, (TPositions{2, 4, 4}));
 }
 
+// A window that loses the keyboard (the user went to another window, or it was minimised) may
+// never see the button's release: a held paging or drag ends there, reporting its end as the
+// release would, and the next press starts afresh instead of finding the bar still tracking.
+TEST_F(TrackBarTest, LosingTheKeyboardEndsAHeldPressAndLetsTheMouseGo) {
+  TBarForm f = MakeBar(107, 24, 10, 0);
+  Mouse(TBackendEventKind::MouseDown, {CentreOf(f.Bar, 9), 10});
+  Wait(TTrackBar::kRepeatDelayMs);
+  EXPECT_EQ(Reported, (TPositions{2, 4}));
+  EXPECT_EQ(Application->MouseCapture(), f.Bar);
+  TBackendEvent away;
+  away.Kind = TBackendEventKind::FocusOut;
+  away.Window = f.Form->WindowId();
+  Backend->Inject(away);
+  Application->ProcessMessages();
+  EXPECT_EQ(Reported, (TPositions{2, 4, 4})) << "the end is reported once, where it stands";
+  EXPECT_EQ(Backend->ActiveTimerCount(), 0);
+  EXPECT_EQ(Application->MouseCapture(), nullptr);
+  for (int i = 0; i < 3; ++i) Wait(TTrackBar::kRepeatIntervalMs);
+  EXPECT_EQ(f.Bar->Position(), 4);
+  // A release that comes after all changes nothing; a new press pages from where it stands.
+  Mouse(TBackendEventKind::MouseUp, {CentreOf(f.Bar, 9), 10});
+  Mouse(TBackendEventKind::MouseDown, {CentreOf(f.Bar, 0), 10});
+  Mouse(TBackendEventKind::MouseUp, {CentreOf(f.Bar, 0), 10});
+  EXPECT_EQ(Reported, (TPositions{2, 4, 4, 2, 2}));
+}
+
 TEST_F(TrackBarTest, ADraggedThumbFollowsThePointerAndSnapsToPositions) {
   TBarForm f = MakeBar(60, 24, 10, 2);
   // Grabbed two pixels right of its centre: the thumb keeps that offset under the pointer.
