@@ -333,7 +333,7 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
       out.Key = SdlKeyToVk(e.key.keysym.sym);
       if (out.Key == 0) return false;
       out.Kind = e.type == SDL_KEYDOWN ? TBackendEventKind::KeyDown : TBackendEventKind::KeyUp;
-      out.Window = e.key.windowID;
+      out.Window = KeyboardWindow(e.key.windowID);
       out.Shift = FMods | FButtons;
       out.Repeat = e.key.repeat != 0;
       return true;
@@ -342,18 +342,18 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
       return false;
     case SDL_TEXTINPUT:
       out.Kind = TBackendEventKind::TextInput;
-      out.Window = e.text.windowID;
+      out.Window = KeyboardWindow(e.text.windowID);
       out.Text = e.text.text;
       return true;
     case SDL_TEXTEDITING:
       out.Kind = TBackendEventKind::TextEditing;
-      out.Window = e.edit.windowID;
+      out.Window = KeyboardWindow(e.edit.windowID);
       out.Text = e.edit.text;
       out.Cursor = e.edit.start;
       return true;
     case SDL_TEXTEDITING_EXT:
       out.Kind = TBackendEventKind::TextEditing;
-      out.Window = e.editExt.windowID;
+      out.Window = KeyboardWindow(e.editExt.windowID);
       if (e.editExt.text) out.Text = e.editExt.text;
       out.Cursor = e.editExt.start;
       SDL_free(e.editExt.text);  // this event type hands its text to the receiver
@@ -402,6 +402,15 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
   }
 }
 
+TBackendWindowId TSdlBackend::KeyboardWindow(std::uint32_t sdlWindow) {
+  if (sdlWindow != 0) return sdlWindow;
+  // SDL takes a window's keyboard focus only a moment after X gives it (it waits out a focus
+  // that comes and goes at once), and the keys typed in that moment, after a window came back
+  // from another or from being minimised, come with no window. X sends keys only to a window
+  // that has the focus, so they are for the one of ours that took it last.
+  return Find(FKeyWindow) ? FKeyWindow : 0;
+}
+
 bool TSdlBackend::TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out) {
   TSdlWindow* w = Find(e.window.windowID);
   if (!w) return false;
@@ -433,6 +442,7 @@ bool TSdlBackend::TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out) {
                                                                 : TBackendWindowState::Normal;
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+      FKeyWindow = e.window.windowID;
       out.Kind = TBackendEventKind::FocusIn;
       ImeWindowFocus(true);
       return true;

@@ -60,6 +60,9 @@ class TSdlBackend final : public TBackend {
   // Fills out from an SDL event; false for events the layer has no use for.
   bool Translate(const SDL_Event& e, TBackendEvent& out);
   bool TranslateWindowEvent(const SDL_Event& e, TBackendEvent& out);
+  // The window of a key or text event: SDL's, or the window that last took the keyboard when
+  // SDL names none.
+  TBackendWindowId KeyboardWindow(std::uint32_t sdlWindow);
   // WaitEvent while an event source is set (SdlSourceWait.cpp).
   TBackendEvent WaitWithSource(int timeoutMs);
   bool Deliverable(const SDL_Event& e, TBackendEvent& out) {
@@ -93,6 +96,7 @@ class TSdlBackend final : public TBackend {
   // Events made from one SDL event, delivered before the next SDL event is read.
   std::deque<TBackendEvent> FPending;
   TBackendWindowId FImeWindow = 0;  // the window text input was started for
+  TBackendWindowId FKeyWindow = 0;  // the window that last took the keyboard
   bool FImeActive = false;          // a text control has the focus
   bool FImeComposing = false;       // the editor shows a composition
 };
