@@ -355,7 +355,7 @@ void CheckRow(const THostileRow& row, std::size_t index) {
   if (input == form) std::filesystem::remove(form);
   std::filesystem::remove(err);
   std::cout << "[ row      ] " << row.What << ": exit " << run.ExitCode << ", " << run.Seconds
-            << " s (" << run.CpuSeconds << " s of processor time), " << run.PeakRssMb << " MB"
+            << " s (" << run.CpuSeconds << " s of processor time), " << run.PeakMemoryMb << " MB"
             << std::endl;
 
   EXPECT_FALSE(run.TimedOut) << "still running after " << kWallSeconds << " s";
@@ -372,7 +372,7 @@ void CheckRow(const THostileRow& row, std::size_t index) {
   EXPECT_LT(run.CpuSeconds, kCpuSeconds);
 #endif
   if (kChildMemoryLimitWorks) {
-    EXPECT_LT(run.PeakRssMb, kPeakRssMb);
+    EXPECT_LT(run.PeakMemoryMb, kPeakRssMb);
   }
   const bool oneLine = !run.Err.empty() && run.Err.find('\n') == run.Err.size() - 1;
   switch (row.Outcome) {

@@ -10,26 +10,14 @@
 // Runs formtool as a child process under a memory limit and a time limit, as a hostile file must
 // be run: the limit on the child's memory stands in for a machine's memory, and a child that runs
 // past its time is killed and reported as such instead of hanging the suite.
-struct TLimitedRun {
-  int ExitCode = -1;   // -1 when the child did not exit on its own
-  unsigned Fault = 0;  // the signal or exception that ended it, or 0
-  bool TimedOut = false;
-  double Seconds = 0;
-  double CpuSeconds = 0;
-  long PeakRssMb = 0;
-  std::string Err;
+struct TLimitedRun : TChildRun {
+  std::string Err;  // the start of what the child wrote on standard error
 };
 
 inline TLimitedRun RunLimited(const std::vector<std::string>& args, const std::string& errPath,
                               std::uint64_t memory, double seconds) {
-  const TChildRun child = RunChildProcess(FORMTOOL, args, "", errPath, {memory, seconds});
   TLimitedRun run;
-  run.ExitCode = child.ExitCode;
-  run.Fault = child.Fault;
-  run.TimedOut = child.TimedOut;
-  run.Seconds = child.Seconds;
-  run.CpuSeconds = child.CpuSeconds;
-  run.PeakRssMb = child.PeakMemoryMb;
+  static_cast<TChildRun&>(run) = RunChildProcess(FORMTOOL, args, "", errPath, {memory, seconds});
   std::FILE* f = std::fopen(errPath.c_str(), "rb");
   if (f) {
     char buf[4096];
