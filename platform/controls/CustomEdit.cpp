@@ -19,7 +19,7 @@ PUBLISH_CLASS(TCustomEdit, TCustomControl)
 
 namespace {
 
-constexpr std::uint32_t kBlinkTimer = 1;
+constexpr std::uint32_t kEditBlinkTimer = 1;
 
 // One line: every line break (CR LF, CR or LF) becomes one space.
 std::string OneLine(std::string_view text) {
@@ -54,7 +54,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TCustomControl(owner) {
 }
 
 TCustomEdit::~TCustomEdit() {
-  if (Application) Application->KillTimer(this, kBlinkTimer);
+  if (Application) Application->KillTimer(this, kEditBlinkTimer);
 }
 
 void TCustomEdit::SetText(const std::string& text) {
@@ -233,7 +233,7 @@ void TCustomEdit::SetCaretShown(bool v) {
 void TCustomEdit::RestartBlink() {
   if (!Application || !Focused() || !FCaretShown) return;
   FCaretOn = true;
-  Application->SetTimer(this, kBlinkTimer, kCaretBlinkMs);
+  Application->SetTimer(this, kEditBlinkTimer, kCaretBlinkMs);
 }
 
 void TCustomEdit::CaretChanged() {
@@ -408,7 +408,7 @@ void TCustomEdit::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x
 }
 
 void TCustomEdit::WMTimer(TWMTimer& m) {
-  if (m.TimerID != kBlinkTimer) return;
+  if (m.TimerID != kEditBlinkTimer) return;
   FCaretOn = !FCaretOn;
   if (HandleAllocated()) InvalidateRect(CaretRect());
 }
@@ -423,7 +423,7 @@ void TCustomEdit::DoExit() {
   FCaretOn = false;
   FSelecting = false;
   FText.BreakTyping();
-  if (Application) Application->KillTimer(this, kBlinkTimer);
+  if (Application) Application->KillTimer(this, kEditBlinkTimer);
   Invalidate();
   TCustomControl::DoExit();
 }

@@ -19,7 +19,7 @@ PUBLISH_CLASS(TListBox, TCustomControl,
 
 namespace {
 
-constexpr std::uint32_t kScrollTimer = 1;
+constexpr std::uint32_t kListScrollTimer = 1;
 
 // The first character of a string, upper-cased when it is an ASCII letter, for the type-to-
 // find keys.
@@ -48,7 +48,7 @@ TListBox::TListBox(TComponent* owner)
 }
 
 TListBox::~TListBox() {
-  if (Application) Application->KillTimer(this, kScrollTimer);
+  if (Application) Application->KillTimer(this, kListScrollTimer);
 }
 
 std::int32_t TListBox::ItemHeight() const {
@@ -200,7 +200,8 @@ void TListBox::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x,
   bool repeat = false;
   if (ScrollBarShown() && FScroll.MouseDown({x, y}, repeat)) {
     FScrollTracking = true;
-    if (repeat && Application) Application->SetTimer(this, kScrollTimer, TScrollBarPart::kRepeatDelayMs);
+    if (repeat && Application)
+      Application->SetTimer(this, kListScrollTimer, TScrollBarPart::kRepeatDelayMs);
     Invalidate();
     return;
   }
@@ -229,7 +230,7 @@ void TListBox::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, s
   if (FScrollTracking) {
     FScroll.MouseUp();
     FScrollTracking = false;
-    if (Application) Application->KillTimer(this, kScrollTimer);
+    if (Application) Application->KillTimer(this, kListScrollTimer);
     Invalidate();
     return;
   }
@@ -245,9 +246,9 @@ bool TListBox::DoMouseWheel(TShiftState shift, std::int32_t wheelDelta, TPoint p
 }
 
 void TListBox::WMTimer(TWMTimer& m) {
-  if (m.TimerID != kScrollTimer || !FScrollTracking) return;
-  if (Application) Application->SetTimer(this, kScrollTimer, TScrollBarPart::kRepeatIntervalMs);
-  if (!FScroll.Repeat() && Application) Application->KillTimer(this, kScrollTimer);
+  if (m.TimerID != kListScrollTimer || !FScrollTracking) return;
+  if (Application) Application->SetTimer(this, kListScrollTimer, TScrollBarPart::kRepeatIntervalMs);
+  if (!FScroll.Repeat() && Application) Application->KillTimer(this, kListScrollTimer);
   Invalidate();
 }
 

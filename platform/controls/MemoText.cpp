@@ -15,7 +15,7 @@ constexpr std::size_t kMaxUndoBytes = 16u << 20;
 
 // The number of characters in a text, a line break counting as one (TextBoundaries makes "\n"
 // a character of its own).
-std::int64_t CountChars(std::string_view text) {
+std::int64_t CountMemoChars(std::string_view text) {
   std::int64_t n = 0;
   for (std::size_t i = 0; i < text.size(); ++n) {
     // Two ASCII characters are two characters unless they are CR LF; counting those here
@@ -84,7 +84,7 @@ std::int64_t LengthChange(std::string_view firstLine, std::size_t from, std::str
     std::string local;
     local.reserve(head.size() + middle.size() + tail.size());
     local.append(head).append(middle).append(tail);
-    return CountChars(local);
+    return CountMemoChars(local);
   };
   return count(text) - count(removed);
 }
@@ -130,7 +130,7 @@ void TMemoText::ReplaceAll(std::vector<std::string> lines) {
   const TTextChange change{0, LineCount(), static_cast<std::int32_t>(lines.size())};
   FLines = std::move(lines);
   FLength = static_cast<std::int64_t>(FLines.size()) - 1;
-  for (const std::string& line : FLines) FLength += CountChars(line);
+  for (const std::string& line : FLines) FLength += CountMemoChars(line);
   FCaret = FAnchor = TTextPos{};
   ClearUndo();
   Changed(change);
@@ -263,7 +263,7 @@ bool TMemoText::Insert(std::string_view text, TEditKind kind) {
   if (FMaxLength > 0 && !normal.empty()) {
     // The room is what the text keeps once the selection is gone; the cut counts characters
     // of the inserted text alone and ends on one of its boundaries.
-    const std::int64_t room = FMaxLength - (FLength - CountChars(Range(from, to)));
+    const std::int64_t room = FMaxLength - (FLength - CountMemoChars(Range(from, to)));
     std::size_t cut = 0;
     for (std::int64_t n = 0; n < room && cut < normal.size(); ++n) {
       cut = NextCharBoundary(normal, cut);

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::int32_t kMin = -2147483647;
-constexpr std::int32_t kMax = 2147483647;
+constexpr std::int32_t kRangeMin = -2147483647;
+constexpr std::int32_t kRangeMax = 2147483647;
 
 std::int32_t Inner(std::int32_t extent, const TUserColorGauge& g) {
   return extent - 2 * g.GGBevelWidth();
@@ -141,18 +141,18 @@ const std::vector<TPaintCase>& PaintCases() {
        "-80%", 0},
       {"far above the range", 401, 50, 1, ucgkHorizontalBar,
        [](auto& g) {
-         g.SetMaxValue(kMax);
-         g.SetMinValue(kMin);
-         g.SetProgress(kMax);
-         g.SetMaxValue(kMin + 1);
+         g.SetMaxValue(kRangeMax);
+         g.SetMinValue(kRangeMin);
+         g.SetProgress(kRangeMax);
+         g.SetMaxValue(kRangeMin + 1);
        },
        "429496729400%", 399},
       {"far below the range", 401, 50, 0, ucgkVerticalBar,
        [](auto& g) {
-         g.SetMaxValue(kMax);
-         g.SetMinValue(kMin);
-         g.SetProgress(kMin);
-         g.SetMinValue(kMax - 1);
+         g.SetMaxValue(kRangeMax);
+         g.SetMinValue(kRangeMin);
+         g.SetProgress(kRangeMin);
+         g.SetMinValue(kRangeMax - 1);
        },
        "-429496729300%", 0},
   };

@@ -10,7 +10,7 @@
 // happen, so a skipped fill never leaves stale pixels.
 namespace {
 
-constexpr std::uint32_t kRed = 0x00FF0000;
+constexpr std::uint32_t kFillRed = 0x00FF0000;
 
 TBitmap& FilledRed(TBitmap& b) {
   b.SetSize(6, 4);
@@ -22,7 +22,7 @@ TBitmap& FilledRed(TBitmap& b) {
 int PixelsNotRed(const TBitmap& b) {
   int n = 0;
   for (std::int32_t y = 0; y < b.Height(); ++y)
-    for (std::int32_t x = 0; x < b.Width(); ++x) n += b.ScanLine(y)[x] != kRed;
+    for (std::int32_t x = 0; x < b.Width(); ++x) n += b.ScanLine(y)[x] != kFillRed;
   return n;
 }
 
@@ -128,7 +128,7 @@ TEST(CanvasWholeFill, AWriteOfSomeoneElseBetweenItsDrawingsMakesTheFillCoverEver
     c.Brush()->SetStyle(bsSolid);
     r.write(b);
     const TBitmap& seen = b;  // reading through a const bitmap leaves the canvas's knowledge
-    ASSERT_NE(seen.ScanLine(7)[23], kRed) << "the row must write the far corner";
+    ASSERT_NE(seen.ScanLine(7)[23], kFillRed) << "the row must write the far corner";
     c.Brush()->SetStyle(bsClear);
     c.TextOut(0, -2, "W");
     c.Brush()->SetStyle(bsSolid);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::uint32_t kFore = ColorToPixel(ColorOf(16096582));
-const std::uint32_t kBack = ColorToPixel(ColorOf(14737632));
+const std::uint32_t kSampleFore = ColorToPixel(ColorOf(16096582));
+const std::uint32_t kSampleBack = ColorToPixel(ColorOf(14737632));
 
 std::unique_ptr<TBitmap> Render(const std::vector<std::string>& args) {
   const std::string png = TempPath(".png");
@@ -42,8 +42,8 @@ void ExpectCutFrom(const TBitmap& part, const TBitmap& whole, int left, int top)
 // in the fore colour, the rest of the inner width in the back colour.
 void ExpectFill(const TBitmap& gauge, int y, int filled) {
   const int inner = gauge.Width() - 2;
-  for (int x = 1; x <= filled; ++x) ASSERT_EQ(gauge.ScanLine(y)[x], kFore) << x;
-  for (int x = filled + 1; x <= inner; ++x) ASSERT_EQ(gauge.ScanLine(y)[x], kBack) << x;
+  for (int x = 1; x <= filled; ++x) ASSERT_EQ(gauge.ScanLine(y)[x], kSampleFore) << x;
+  for (int x = filled + 1; x <= inner; ++x) ASSERT_EQ(gauge.ScanLine(y)[x], kSampleBack) << x;
 }
 
 // The demo's form with its track bar set: the gauge's rectangle alone is the 401 x 50 gauge as it

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // 100 values with a page of 10 on a 100-pixel track after a 16-pixel arrow: a 10-pixel thumb
 // with 90 pixels of travel for the 91 positions 0 .. 90, one pixel a position.
@@ -31,7 +31,7 @@ TEST(ScrollMetrics, TheThumbIsThePagesShareOfTheTrack) {
           {"a share rounds down", {0, 2, 1, 0, 0, 16, 8}, 100, 33},
           {"a small page gets the shortest thumb", Bar(1), 100, 8},
           {"no page: as long as the bar is thick", Bar(0), 100, 16},
-          {"a negative page counts as none", Bar(kLow), 100, 16},
+          {"a negative page counts as none", Bar(kMin), 100, 16},
           {"a page of the whole range fills the track", Bar(100), 100, 100},
           {"a page past the range fills the track", Bar(200), 100, 100},
           {"no page on a track shorter than the bar is thick", Bar(0), 12, 12},
@@ -42,11 +42,11 @@ TEST(ScrollMetrics, TheThumbIsThePagesShareOfTheTrack) {
           {"one value: the page covers it all", {7, 7, 1, 0, 0, 16, 8}, 50, 50},
           {"Max below Min counts as one value", {7, 3, 1, 0, 0, 16, 8}, 50, 50},
           {"the whole int32 range with the largest page",
-           {kLow, kHigh, kHigh, 0, 0, 16, 8},
+           {kMin, kMax, kMax, 0, 0, 16, 8},
            100,
            49},
-          {"half the int32 range with the largest page", {0, kHigh, kHigh, 0, 0, 16, 8}, 100, 99},
-          {"the longest track", Bar(10), kHigh, kHigh / 10},
+          {"half the int32 range with the largest page", {0, kMax, kMax, 0, 0, 16, 8}, 100, 99},
+          {"the longest track", Bar(10), kMax, kMax / 10},
       },
       ThumbOnTrack);
 }
@@ -65,8 +65,8 @@ TEST(ScrollMetrics, TheLastPositionLetsTheLastPageEndAtMax) {
           {"a page of one", Bar(), 1, 99},
           {"a page past the range", Bar(), 200, 0},
           {"Max below Min", {7, 3, 0, 0, 50, 16, 8}, 0, 7},
-          {"the largest page on the whole int32 range", {kLow, kHigh, 0, 0, 100, 16, 8}, kHigh, 1},
-          {"no page on the whole int32 range", {kLow, kHigh, 0, 0, 100, 16, 8}, 0, kHigh},
+          {"the largest page on the whole int32 range", {kMin, kMax, 0, 0, 100, 16, 8}, kMax, 1},
+          {"no page on the whole int32 range", {kMin, kMax, 0, 0, 100, 16, 8}, 0, kMax},
       },
       LastWithPage);
 }
@@ -81,9 +81,9 @@ TEST(ScrollMetrics, ThumbPixelsAndPositionsMapBothWays) {
           {"ten positions on 20 pixels of travel: 2.22 rounds down", {0, 9, 0, 0, 36, 16, 8}, 1, 2},
           {"ten positions on 20 pixels of travel: 8.89 rounds up", {0, 9, 0, 0, 36, 16, 8}, 4, 9},
           {"one value", {5, 5, 0, 3, 40, 16, 8}, 5, 3},
-          {"the int32 minimum", {kLow, kHigh, 0, 0, 116, 16, 8}, kLow, 0},
-          {"the int32 maximum", {kLow, kHigh, 0, 0, 116, 16, 8}, kHigh, 100},
-          {"zero in the int32 range", {kLow, kHigh, 0, 0, 116, 16, 8}, 0, 50},
+          {"the int32 minimum", {kMin, kMax, 0, 0, 116, 16, 8}, kMin, 0},
+          {"the int32 maximum", {kMin, kMax, 0, 0, 116, 16, 8}, kMax, 100},
+          {"zero in the int32 range", {kMin, kMax, 0, 0, 116, 16, 8}, 0, 50},
       },
       ScrollThumbPosition, ScrollPositionAtThumb);
   // Outside the range and the track, both ways stop at the ends.
@@ -91,8 +91,8 @@ TEST(ScrollMetrics, ThumbPixelsAndPositionsMapBothWays) {
   EXPECT_EQ(ScrollThumbPosition(Bar(), -5), 16);
   EXPECT_EQ(ScrollPositionAtThumb(Bar(), 0), 0);
   EXPECT_EQ(ScrollPositionAtThumb(Bar(), 200), 90);
-  EXPECT_EQ(ScrollPositionAtThumb(Bar(), kHigh), 90);
-  EXPECT_EQ(ScrollPositionAtThumb({kLow, kHigh, 0, 0, 116, 16, 8}, kLow), kLow);
+  EXPECT_EQ(ScrollPositionAtThumb(Bar(), kMax), 90);
+  EXPECT_EQ(ScrollPositionAtThumb({kMin, kMax, 0, 0, 116, 16, 8}, kMin), kMin);
 }
 
 TEST(ScrollMetrics, APageStepGoesTowardTheClickAndStopsUnderIt) {
@@ -109,19 +109,19 @@ TEST(ScrollMetrics, APageStepGoesTowardTheClickAndStopsUnderIt) {
           {"no page steps by one", Bar(0), 0, 100, 0, 1},
           {"no thumb: no step", Bar(10, 7), 5, 100, 0, 5},
           {"no thumb keeps the position in range", Bar(10, 7), 95, 100, 0, 90},
-          {"up to the int32 maximum", {kLow, kHigh, 0, 0, 116, 16, 8}, 0, 115, kHigh, kHigh},
+          {"up to the int32 maximum", {kMin, kMax, 0, 0, 116, 16, 8}, 0, 115, kMax, kMax},
           {"a negative step counts as one",
-           {kLow, kHigh, 0, 0, 116, 16, 8},
-           -kHigh,
+           {kMin, kMax, 0, 0, 116, 16, 8},
+           -kMax,
            200,
            -1,
-           -kHigh + 1},
+           -kMax + 1},
           {"up to the int32 minimum without wrapping",
-           {kLow, kHigh, 0, 0, 116, 16, 8},
-           kLow + 1,
+           {kMin, kMax, 0, 0, 116, 16, 8},
+           kMin + 1,
            -10,
-           kHigh,
-           kLow},
+           kMax,
+           kMin},
       },
       ScrollPageStep);
 }

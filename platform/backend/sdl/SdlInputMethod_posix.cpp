@@ -27,7 +27,7 @@
 
 namespace {
 
-std::string Env(const char* name) {
+std::string EnvValue(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
@@ -35,12 +35,12 @@ std::string Env(const char* name) {
 // Whether SDL, left alone, would use the IBus daemon through its X11 driver.
 bool SdlWouldUseIbusOnX11() {
   const char* hinted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const std::string driver = !Env("SDL_VIDEODRIVER").empty() ? Env("SDL_VIDEODRIVER")
-                                                              : (hinted ? hinted : "");
+  const std::string driver =
+      !EnvValue("SDL_VIDEODRIVER").empty() ? EnvValue("SDL_VIDEODRIVER") : (hinted ? hinted : "");
   if (driver != "x11") return false;
-  const std::string module = Env("SDL_IM_MODULE");
+  const std::string module = EnvValue("SDL_IM_MODULE");
   if (module == "fcitx") return false;
-  return !module.empty() || Env("XMODIFIERS").find("@im=fcitx") == std::string::npos;
+  return !module.empty() || EnvValue("XMODIFIERS").find("@im=fcitx") == std::string::npos;
 }
 
 // SDL looks for its daemon once, when its video starts, and reads IBUS_ADDRESS as the name of

@@ -23,7 +23,7 @@ std::string Canonical(const std::string& path) {
   return ec ? path : Utf8Path(p);
 }
 
-void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
+void ShowPackageError(const std::string& text) { MessageDlg(text, mtError, {mbOK}, 0); }
 
 // A unit's registration entry is an exported function named after it, uUserColorGauge_Register.
 std::vector<std::string> RegistrationEntries(const TPackageLibrary& library) {
@@ -48,7 +48,7 @@ bool TPackageManager::Install(const std::string& path) {
     if (p == canonical) return true;
   const std::string error = Load(canonical);
   if (!error.empty()) {
-    ShowError(error);
+    ShowPackageError(error);
     return false;
   }
   FInstalled.push_back(canonical);
@@ -66,7 +66,7 @@ void TPackageManager::LoadRemembered() {
     if (error.empty()) {
       FInstalled.push_back(path);
     } else {
-      ShowError(error + "\n\nThe package is removed from the installed packages.");
+      ShowPackageError(error + "\n\nThe package is removed from the installed packages.");
       dropped = true;
     }
   }
@@ -109,6 +109,6 @@ void TPackageManager::Remember() {
   try {
     WritePackageList(FListFile, FInstalled);
   } catch (const Exception& e) {
-    ShowError("The installed packages cannot be remembered: " + e.Message());
+    ShowPackageError("The installed packages cannot be remembered: " + e.Message());
   }
 }
