@@ -13,8 +13,8 @@ demo:
 	cmake --build build -j$$(nproc) --target colorgauge formtool
 	bash scripts/run-demo
 
+# run-tests installs the packages itself, as the first of the stages it times.
 test:
-	bash scripts/install-deps
 	bash scripts/run-tests
 
 # The quick development run: the plain build and the tests that need no display.
