@@ -53,3 +53,9 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
 
 // The test process's own id, which tells its temporary files from those of another run.
 unsigned long CurrentProcessId();
+
+// Whether the system's account of a child's processor time is the child's. Wine, where the
+// Windows build is tested, answers with a time that is not (it grows from one child to the next,
+// whatever each does), so a check that the reading fits the child's time on the clock cannot
+// hold there.
+bool SystemReadsChildProcessorTime();

@@ -75,3 +75,5 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
 }
 
 unsigned long CurrentProcessId() { return static_cast<unsigned long>(getpid()); }
+
+bool SystemReadsChildProcessorTime() { return true; }

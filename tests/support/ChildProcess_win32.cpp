@@ -157,3 +157,9 @@ TChildRun RunChildProcess(const std::string& program, const std::vector<std::str
 }
 
 unsigned long CurrentProcessId() { return GetCurrentProcessId(); }
+
+// Wine's ntdll exports its version; Windows' does not.
+bool SystemReadsChildProcessorTime() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return !(ntdll && GetProcAddress(ntdll, "wine_get_version"));
+}

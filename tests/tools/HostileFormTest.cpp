@@ -492,6 +492,9 @@ TEST(HostileForms, TheTimeLimitReadsTheToolsProcessorTime) {
   std::filesystem::remove(err);
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_GT(run.CpuSeconds, 0.0);
+  // Under Wine the reading is not the child's (the Windows build's rows hold the clock's time to
+  // the limit instead); it passed this check only on machines of enough processors.
+  if (!SystemReadsChildProcessorTime()) return;
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
   EXPECT_LE(run.CpuSeconds, run.Seconds * processors + 0.05) << run.Seconds << " s on the clock";
 }
