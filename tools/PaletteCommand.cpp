@@ -18,7 +18,8 @@ int PaletteCommand(const std::string& packagePath, const std::string& entry) {
   }
   const TPackageLibrary::TEntry reg = package.Entry(entry);
   if (!reg) {
-    std::fprintf(stderr, "formtool: %s has no entry %s\n", packagePath.c_str(), entry.c_str());
+    std::fprintf(stderr, "formtool: %s has no entry function %s\n", packagePath.c_str(),
+                 entry.c_str());
     return 1;
   }
   TComponentPalette palette;
@@ -26,6 +27,10 @@ int PaletteCommand(const std::string& packagePath, const std::string& entry) {
     reg();
   } catch (const std::exception& e) {
     return ReportFailure("formtool: " + packagePath, e);
+  } catch (...) {
+    std::fprintf(stderr, "formtool: %s: its entry %s raised something that is not an exception\n",
+                 packagePath.c_str(), entry.c_str());
+    return 1;
   }
   // One line a page, in the order the pages first came, with its classes in registration order.
   std::vector<std::string> pages;

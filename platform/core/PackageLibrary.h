@@ -21,11 +21,11 @@ class TPackageLibrary {
 
   // The exported symbol of that name, or nullptr when the package has none.
   void* Symbol(const std::string& name) const;
-  // The exported function of that name, or nullptr when the package has none.
+  // The exported function of that name, or nullptr when the package has none, or exports
+  // something else under that name (data, which calling would crash).
+  void* Function(const std::string& name) const;
   using TEntry = void (*)();
-  TEntry Entry(const std::string& name) const {
-    return reinterpret_cast<TEntry>(Symbol(name));
-  }
+  TEntry Entry(const std::string& name) const { return reinterpret_cast<TEntry>(Function(name)); }
   // The names of the functions the library exports, in the order its export table lists them;
   // none when it is not loaded. The loader keeps no such list, so each system reads its own
   // file format.

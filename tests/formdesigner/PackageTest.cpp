@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "ChildProcess.h"
 #include "DesignerFixture.h"
 #include "PackageList.h"
 #include "graphics/Bitmap.h"
@@ -78,6 +79,10 @@ TEST_F(DesignerTest, ALibraryThatIsNotAWorkingPackageGivesAnErrorBoxAndTheDesign
       {File("missing.so"), "not a component package"},
       {PLAIN_LIBRARY, "no registration entry"},
       {RAISING_PACKAGE, "the tile refuses to register"},
+      {RAW_THROW_PACKAGE, "raised something that is not an exception"},
+      {NULL_CLASS_PACKAGE, "a null class for page Tiles"},
+      // The entry's name is exported, but as data: it is no registration entry.
+      {DATA_ENTRY_PACKAGE, "no registration entry"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Path);
@@ -94,6 +99,34 @@ TEST_F(DesignerTest, ALibraryThatIsNotAWorkingPackageGivesAnErrorBoxAndTheDesign
   const auto* stock = Designer->Palette().FindItem("TCGauge");
   ASSERT_NE(stock, nullptr);
   EXPECT_NE(Designer->Surface().Place(*stock->Class, {8, 8}), nullptr);
+}
+
+// The form tool's palette command calls the entry a user names: a broken package ends it with
+// exit 1 and one line that names the package, never a signal.
+TEST_F(DesignerTest, TheFormToolRefusesABrokenPackageWithOneLineNamingIt) {
+  struct TCase {
+    const char* Path;
+    const char* Says;
+  } cases[] = {
+      {RAISING_PACKAGE, "the tile refuses to register"},
+      {RAW_THROW_PACKAGE, "its entry uTestTile_Register raised something that is not an exception"},
+      {NULL_CLASS_PACKAGE, "a null class for page Tiles"},
+      {DATA_ENTRY_PACKAGE, "has no entry function uTestTile_Register"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    const std::string out = File("palette.out"), err = File("palette.err");
+    const TChildRun run =
+        RunChildProcess(FORMTOOL, {"palette", c.Path, "uTestTile_Register"}, out, err);
+    EXPECT_EQ(run.Fault, 0u);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(Read(out), "");
+    const std::string said = Read(err);
+    EXPECT_EQ(said.rfind("formtool: ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.Path), std::string::npos) << said;
+    EXPECT_NE(said.find(c.Says), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace

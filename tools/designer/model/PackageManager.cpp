@@ -30,7 +30,7 @@ std::vector<std::string> RegistrationEntries(const TPackageLibrary& library) {
   constexpr std::string_view kEntrySuffix = "_Register";
   std::vector<std::string> entries;
   for (const std::string& name : library.ExportedFunctions())
-    if (name.size() > kEntrySuffix.size() && name.ends_with(kEntrySuffix) && library.Symbol(name))
+    if (name.size() > kEntrySuffix.size() && name.ends_with(kEntrySuffix) && library.Function(name))
       entries.push_back(name);
   return entries;
 }
@@ -87,18 +87,20 @@ std::string TPackageManager::Load(const std::string& path) {
   const TPackageLibrary& lib = *library;
   auto icons = [&lib](const TClassInfo& cls) -> const TBitmap* {
     using TIconEntry = const TBitmap* (*)();
-    auto entry = reinterpret_cast<TIconEntry>(lib.Symbol(std::string("PaletteIcon_") + cls.Name()));
+    const std::string name = std::string("PaletteIcon_") + cls.Name();
+    auto entry = reinterpret_cast<TIconEntry>(lib.Function(name));
     return entry ? entry() : nullptr;
   };
   for (const std::string& name : entries) {
     using TRegisterEntry = void (*)();
-    auto entry = reinterpret_cast<TRegisterEntry>(library->Symbol(name));
+    auto entry = reinterpret_cast<TRegisterEntry>(library->Function(name));
     try {
       FPalette.Receive([entry] { entry(); }, icons);
     } catch (const std::exception& e) {
       return "Cannot install " + path + ": its registration " + name + " failed.\n" + e.what();
     } catch (...) {
-      return "Cannot install " + path + ": its registration " + name + " failed.";
+      return "Cannot install " + path + ": its registration " + name +
+             " failed: it raised something that is not an exception.";
     }
   }
   FLibraries.push_back(std::move(library));
