@@ -113,6 +113,13 @@ std::string Sparse(const std::string& path, std::uintmax_t size) {
   return path;
 }
 
+// count combining acute accents (U+0301), two bytes each.
+std::string CombiningMarks(std::size_t count) {
+  std::string marks;
+  for (std::size_t i = 0; i < count; ++i) marks += "\xCC\x81";
+  return marks;
+}
+
 const std::string kMaxSize = std::to_string(formlimits::kMaxFileSize);
 
 const std::vector<THostileRow>& Rows() {
@@ -324,6 +331,22 @@ const std::vector<THostileRow>& Rows() {
                          std::string(formlimits::kMaxStringLength, 'W') + "\"\n  }\n");
        }),
        TOutcome::Bounded,
+       {}},
+      // Shaping one cluster costs the square of its marks: they are shaped 30 at a time.
+      {"160 KB of combining marks on one letter in a label",
+       Text([] {
+         return Form(400, 100,
+                     "  TLabel L {\n    Caption = \"a" + CombiningMarks(80000) + "\"\n  }\n");
+       }),
+       TOutcome::Renders,
+       {}},
+      {"160 KB of combining marks on one letter in a memo",
+       Text([] {
+         return Form(400, 200,
+                     "  TMemo M {\n    Width = 300\n    Height = 150\n    Lines = (\n      \"a" +
+                         CombiningMarks(80000) + "\"\n      \"b\"\n    )\n  }\n");
+       }),
+       TOutcome::Renders,
        {}},
   };
   return rows;

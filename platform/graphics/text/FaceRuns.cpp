@@ -42,7 +42,7 @@ void DecodeUtf8(std::string_view utf8, std::vector<TTextChar>& chars) {
   chars.clear();
   for (std::size_t i = 0; i < utf8.size();) {
     const TUtf8Char c = DecodeUtf8Char(utf8.substr(i));
-    chars.push_back({c.Code, static_cast<std::uint32_t>(i), 0, TCharKind::Normal});
+    chars.push_back({c.Code, static_cast<std::uint32_t>(i), 0, KindOf(c.Code)});
     i += c.Length;
   }
 }
@@ -50,10 +50,8 @@ void DecodeUtf8(std::string_view utf8, std::vector<TTextChar>& chars) {
 void AssignFaces(std::span<TTextChar> chars, const TFaceCoverage& coverage) {
   const std::size_t n = chars.size();
   // Letters first: the primary face where it can, otherwise pending a choice for their word.
-  for (TTextChar& c : chars) {
-    c.Kind = KindOf(c.Code);
+  for (TTextChar& c : chars)
     c.Face = c.Kind == TCharKind::Normal && !coverage.Covers(0, c.Code) ? kPending : 0;
-  }
 
   // A word is a stretch without neutral characters; its pending letters share one fallback.
   for (std::size_t begin = 0; begin < n;) {

@@ -26,8 +26,8 @@ class TFaceCoverage {
   virtual bool Covers(std::int32_t face, char32_t code) const = 0;
 };
 
-// Decodes UTF-8 into chars (reusing its storage). A byte that starts no valid sequence becomes
-// U+FFFD on its own, so that every byte belongs to exactly one character.
+// Decodes UTF-8 into chars (reusing its storage), each with its kind. A byte that starts no valid
+// sequence becomes U+FFFD on its own, so that every byte belongs to exactly one character.
 void DecodeUtf8(std::string_view utf8, std::vector<TTextChar>& chars);
 
 // Chooses the face of every character. A character goes to the primary face when it covers it;

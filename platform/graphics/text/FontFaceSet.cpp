@@ -13,6 +13,9 @@
 
 namespace {
 
+// The most marks in a row that are shaped as one cluster: stream-safe text allows 30.
+constexpr std::size_t kMaxClusterMarks = 30;
+
 // A position in 1/64 pixel to the whole pixel that draws it.
 std::int64_t RoundPixels(std::int64_t v) { return (v + 32) >> 6; }
 
@@ -137,6 +140,36 @@ void TFontFaceSet::ChooseFaces(std::string_view utf8) const {
   }
 }
 
+void TFontFaceSet::ShapePiece(std::string_view utf8, int length, std::size_t begin, std::size_t end,
+                              TSizedFace& sized, std::int64_t& pen) const {
+  TShapedLine& layout = FLayout;
+  const unsigned offset = FChars[begin].Offset;
+  const unsigned stop = end < FChars.size() ? FChars[end].Offset : static_cast<unsigned>(length);
+  hb_buffer_clear_contents(FBuffer);
+  // The whole line goes in as context, so that shaping across a run's edge stays right.
+  hb_buffer_add_utf8(FBuffer, utf8.data(), length, offset, static_cast<int>(stop - offset));
+  hb_buffer_guess_segment_properties(FBuffer);
+  hb_shape(sized.HbFont(), FBuffer, nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(FBuffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(FBuffer, nullptr);
+  for (unsigned i = 0; i < count; ++i) {
+    const hb_glyph_position_t& p = positions[i];
+    TPlacedGlyph placed;
+    placed.Face = &sized;
+    placed.GlyphId = infos[i].codepoint;
+    placed.Glyph = &sized.Glyph(placed.GlyphId);
+    placed.X = static_cast<std::int32_t>(RoundPixels(pen + p.x_offset));
+    placed.Y = static_cast<std::int32_t>(-RoundPixels(p.y_offset));
+    placed.PenX = static_cast<std::int32_t>(RoundPixels(pen));
+    placed.Cluster = infos[i].cluster;
+    layout.Glyphs.push_back(placed);
+    // Synthetic bold widens every glyph that advances; marks stay on their base.
+    pen += p.x_advance + (p.x_advance != 0 ? sized.BoldAdvance() : 0);
+  }
+}
+
 void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
   TShapedLine& layout = FLayout;
   layout.Glyphs.clear();
@@ -155,30 +188,18 @@ void TFontFaceSet::ShapeRuns(std::string_view utf8) const {
     layout.Ascent = std::max(layout.Ascent, sized.Ascent());
     layout.Descent = std::max(layout.Descent, sized.Descent());
 
-    const unsigned offset = FChars[begin].Offset;
-    const unsigned stop = end < FChars.size() ? FChars[end].Offset : static_cast<unsigned>(length);
-    hb_buffer_clear_contents(FBuffer);
-    // The whole line goes in as context, so that shaping across a run's edge stays right.
-    hb_buffer_add_utf8(FBuffer, utf8.data(), length, offset, static_cast<int>(stop - offset));
-    hb_buffer_guess_segment_properties(FBuffer);
-    hb_shape(sized.HbFont(), FBuffer, nullptr, 0);
-
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(FBuffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(FBuffer, nullptr);
-    for (unsigned i = 0; i < count; ++i) {
-      const hb_glyph_position_t& p = positions[i];
-      TPlacedGlyph placed;
-      placed.Face = &sized;
-      placed.GlyphId = infos[i].codepoint;
-      placed.Glyph = &sized.Glyph(placed.GlyphId);
-      placed.X = static_cast<std::int32_t>(RoundPixels(pen + p.x_offset));
-      placed.Y = static_cast<std::int32_t>(-RoundPixels(p.y_offset));
-      placed.PenX = static_cast<std::int32_t>(RoundPixels(pen));
-      placed.Cluster = infos[i].cluster;
-      layout.Glyphs.push_back(placed);
-      // Synthetic bold widens every glyph that advances; marks stay on their base.
-      pen += p.x_advance + (p.x_advance != 0 ? sized.BoldAdvance() : 0);
+    // A run is shaped in pieces that hold at most kMaxClusterMarks marks in a row: shaping one
+    // cluster costs the square of its marks, so a hostile text of thousands of marks on one
+    // letter would take minutes. As in stream-safe text, the marks past the bound begin a piece
+    // of their own and show as clusters of their own, stacked at the pen.
+    for (std::size_t piece = begin; piece < end;) {
+      std::size_t stop = piece;
+      for (std::size_t marks = 0; stop < end; ++stop) {
+        marks = FChars[stop].Kind == TCharKind::Mark ? marks + 1 : 0;
+        if (marks > kMaxClusterMarks) break;
+      }
+      ShapePiece(utf8, length, piece, stop, sized, pen);
+      piece = stop;
     }
     begin = end;
   }
@@ -210,9 +231,7 @@ const TShapedLine& TFontFaceSet::Layout(std::string_view utf8) const {
   FHasLast = false;
   // Control characters (a tab, a stray escape) have no glyph in any face and would show as
   // missing-glyph boxes; they lay out as spaces, byte for byte, so offsets stay the same.
-  const auto control = [](char c) {
-    return (static_cast<unsigned char>(c) < 0x20) || c == '\x7F';
-  };
+  const auto control = [](char c) { return (static_cast<unsigned char>(c) < 0x20) || c == '\x7F'; };
   std::string_view shaped = utf8;
   if (std::any_of(utf8.begin(), utf8.end(), control)) {
     FSpaced.assign(utf8.data(), utf8.size());
@@ -246,9 +265,9 @@ TRect TFontFaceSet::Draw(const TSurface& surface, const TRect& clip, std::int32_
     const std::uint8_t* coverage = g.Face->Coverage(glyph);
     if (!coverage) continue;
     touched = UnionRect(
-        touched, BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
-                               baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height,
-                               pixel));
+        touched,
+        BlendCoverage(surface, area, static_cast<std::int64_t>(x) + g.X + glyph.Left,
+                      baseline + g.Y - glyph.Top, coverage, glyph.Width, glyph.Height, pixel));
   }
   return touched;
 }
@@ -276,9 +295,8 @@ void TFontFaceSet::CaretStops(std::string_view utf8, std::vector<TCaretStop>& st
     const std::int64_t shared = static_cast<std::int64_t>(last - c);
     for (std::size_t k = c; k < last; ++k)
       stops.push_back({static_cast<std::int32_t>(chars[k].Offset),
-                       static_cast<std::int32_t>(start + (end - start) *
-                                                             static_cast<std::int64_t>(k - c) /
-                                                             shared)});
+                       static_cast<std::int32_t>(
+                           start + (end - start) * static_cast<std::int64_t>(k - c) / shared)});
     c = last;
     glyph = next;
   }

@@ -52,6 +52,9 @@ class TFontFaceSet final : public TFontFace, private TFaceCoverage {
   void LoadFallbacks() const;
   void ChooseFaces(std::string_view utf8) const;
   void ShapeRuns(std::string_view utf8) const;
+  // Shapes FChars[begin, end), all in one face, and appends its glyphs, moving the pen.
+  void ShapePiece(std::string_view utf8, int length, std::size_t begin, std::size_t end,
+                  TSizedFace& sized, std::int64_t& pen) const;
 
   TFontKey FKey;
   FcPattern* FPattern = nullptr;  // the request after substitution, kept for the fallback sort
