@@ -1,6 +1,8 @@
 #include "PageControl.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "core/Exceptions.h"
@@ -42,6 +44,7 @@ int TPageControl::IndexOfPage(const TTabSheet* page) const {
 
 void TPageControl::InsertPage(TTabSheet& page) {
   FPages.push_back(&page);
+  TabsChanged();
   page.SetBoundsRect(PageRect());
   if (!FActive) SetActivePage(&page);
   Invalidate();
@@ -51,9 +54,11 @@ void TPageControl::RemovePage(TTabSheet& page) {
   const int index = IndexOfPage(&page);
   if (index < 0) return;
   FPages.erase(FPages.begin() + index);
+  TabsChanged();
   if (FActive == &page) {
     FActive = nullptr;
-    if (!FPages.empty()) SetActivePage(FPages[static_cast<std::size_t>(std::min(index, PageCount() - 1))]);
+    if (!FPages.empty())
+      SetActivePage(FPages[static_cast<std::size_t>(std::min(index, PageCount() - 1))]);
   }
   Invalidate();
 }
@@ -95,14 +100,30 @@ bool TPageControl::SelectAccessibleChild(int index) {
   return true;
 }
 
-std::int32_t TPageControl::TabWidth(int index) const {
-  return CaptionExtent(*Canvas(), Pages(index)->Caption()).cx + 2 * kTabPadding;
+void TPageControl::TabsChanged() {
+  FTabEdges.clear();
+  Invalidate();
+}
+
+const std::vector<std::int32_t>& TPageControl::TabEdges() const {
+  if (!FTabEdges.empty()) return FTabEdges;
+  FTabEdges.reserve(FPages.size() + 1);
+  // Summed in 64 bits and held at the coordinate limit, so that no caption can wrap an edge.
+  std::int64_t left = kRaise;
+  FTabEdges.push_back(kRaise);
+  for (const TTabSheet* page : FPages) {
+    left += std::int64_t{CaptionExtent(*Canvas(), page->Caption()).cx} + 2 * kTabPadding;
+    left = std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max());
+    FTabEdges.push_back(static_cast<std::int32_t>(left));
+  }
+  return FTabEdges;
 }
 
 TRect TPageControl::TabRect(int index) const {
-  std::int32_t left = kRaise;
-  for (int i = 0; i < index; ++i) left += TabWidth(i);
-  TRect r{left, kRaise, left + TabWidth(index), kRaise + kTabHeight};
+  const std::vector<std::int32_t>& edges = TabEdges();
+  const auto at = static_cast<std::size_t>(index);
+  if (index < 0 || at + 1 >= edges.size()) throw std::out_of_range("TPageControl::TabRect");
+  TRect r{edges[at], kRaise, edges[at + 1], kRaise + kTabHeight};
   // The active tab reaches over its neighbours' edges and down over the page's top edge.
   if (Pages(index) == FActive) r = {r.Left - kRaise, 0, r.Right + kRaise, r.Bottom + 1};
   return r;
@@ -110,10 +131,14 @@ TRect TPageControl::TabRect(int index) const {
 
 int TPageControl::TabAtPos(TPoint p) const {
   // The active tab lies over its neighbours, so it is asked first.
-  if (FActive && TabRect(IndexOfPage(FActive)).Contains(p)) return IndexOfPage(FActive);
-  for (int i = 0; i < PageCount(); ++i)
-    if (TabRect(i).Contains(p)) return i;
-  return -1;
+  const int active = ActivePageIndex();
+  if (active >= 0 && TabRect(active).Contains(p)) return active;
+  // The tab whose span holds p.x: the last whose left edge is at or before it.
+  const std::vector<std::int32_t>& edges = TabEdges();
+  const auto after = std::upper_bound(edges.begin(), edges.end() - 1, p.X);
+  if (after == edges.begin()) return -1;
+  const int index = static_cast<int>(after - edges.begin()) - 1;
+  return TabRect(index).Contains(p) ? index : -1;
 }
 
 TRect TPageControl::PageRect() const {
@@ -154,7 +179,8 @@ void TPageControl::KeyDown(std::uint16_t& key, TShiftState shift) {
   key = 0;
 }
 
-void TPageControl::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
+void TPageControl::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x,
+                             std::int32_t y) {
   if (button != mbLeft) return;
   const int index = TabAtPos({x, y});
   if (index < 0) return;
@@ -173,6 +199,7 @@ void TPageControl::DoExit() {
 
 void TPageControl::FontChanged() {
   Canvas()->SetFont(Font());
+  TabsChanged();
   TCustomControl::FontChanged();
 }
 
@@ -188,6 +215,11 @@ void TPageControl::Paint() {
     for (int i = 0; i < PageCount(); ++i) {
       if ((i == active) != (pass == 1)) continue;
       const TRect tab = TabRect(i);
+      // The tabs go on past the right edge, where nothing of them shows.
+      if (tab.Left >= Width()) {
+        if (pass == 0) break;
+        continue;
+      }
       DrawTab(canvas, tab);
       const TRect text{tab.Left, tab.Top, tab.Right, tab.Top + kTabHeight};
       DrawCaptionCentered(canvas, text, Pages(i)->Caption(), Enabled() && Pages(i)->Enabled());

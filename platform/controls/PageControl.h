@@ -64,8 +64,15 @@ class TPageControl : public TCustomControl {
   void InsertPage(TTabSheet& page);
   void RemovePage(TTabSheet& page);
   void SelectByUser(int index);
-  std::int32_t TabWidth(int index) const;
+  // Measuring a caption shapes its text, so the tabs' edges are measured once and kept until a
+  // page comes or goes, a caption changes or the font does; a page control with thousands of
+  // pages then paints and hit-tests in time linear in its pages.
+  void TabsChanged();
+  const std::vector<std::int32_t>& TabEdges() const;
 
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActive = nullptr;
+  // The left edge of every tab, not raised, and after them the right edge of the last;
+  // empty when they are to be measured again.
+  mutable std::vector<std::int32_t> FTabEdges;
 };

@@ -40,5 +40,5 @@ void TTabSheet::DescribeAccessible(TAccessibleDescription& d) const {
 }
 
 void TTabSheet::TextChanged() {
-  if (TPageControl* pages = PageControl()) pages->Invalidate();
+  if (TPageControl* pages = PageControl()) pages->TabsChanged();
 }

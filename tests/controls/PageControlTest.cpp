@@ -84,6 +84,32 @@ TEST_F(PageControlTest, AClickOnATabShowsItsPageAndOnlyThatPagesControls) {
   EXPECT_THROW(pages->SetActivePageIndex(2), EInvalidOperation);
 }
 
+// The tabs' widths are measured once and kept: a longer caption, a page more or less, and a
+// larger font each move the tabs after it, and a click finds them where they are drawn.
+TEST_F(PageControlTest, TheTabsFollowACaptionAPageAndTheFont) {
+  TPageControl* pages = MakePages();
+  const auto width = [&](int i) { return pages->TabRect(i).Width(); };
+  const std::int32_t first = width(1), thirdLeft = pages->TabRect(2).Left;
+  pages->Pages(1)->SetCaption("&Layout and more");
+  EXPECT_GT(width(1), first);
+  EXPECT_EQ(pages->TabRect(2).Left, thirdLeft + width(1) - first);
+  const TRect third = pages->TabRect(2);
+  ClickAt(*Backend, pages->ClientToForm({third.Right - 3, third.Top + 6}));
+  EXPECT_EQ(pages->ActivePageIndex(), 2);
+
+  auto* fourth = new TTabSheet(Form);
+  fourth->SetCaption("Four");
+  fourth->SetParent(pages);
+  EXPECT_EQ(pages->TabRect(3).Left, pages->TabRect(2).Right - TPageControl::kRaise)
+      << "after the active third tab, which is widened by its raise";
+  delete pages->Pages(0);
+  EXPECT_EQ(pages->TabRect(0).Left, TPageControl::kRaise);
+
+  const std::int32_t before = width(0);
+  pages->Font()->SetSize(pages->Font()->Size() * 2);
+  EXPECT_GT(width(0), before);
+}
+
 TEST_F(PageControlTest, TheActiveTabStandsOutAndJoinsItsPage) {
   TPageControl* pages = MakePages();
   const auto at = [&](std::int32_t x, std::int32_t y) { return Pixel(Form, pages->Left() + x, pages->Top() + y); };

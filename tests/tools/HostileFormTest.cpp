@@ -348,6 +348,21 @@ const std::vector<THostileRow>& Rows() {
        }),
        TOutcome::Renders,
        {}},
+      // Each tab's width is measured once, not again for every tab before it.
+      {"a page control with 9000 tab sheets",
+       Text([] {
+         return Form(600, 300,
+                     "  TPageControl P {\n    Width = 500\n    Height = 200\n" +
+                         Repeat(9000,
+                                [](std::size_t i) {
+                                  return "    TTabSheet T" + std::to_string(i) +
+                                         " {\n      Caption = \"Page " + std::to_string(i) +
+                                         "\"\n    }\n";
+                                }) +
+                         "  }\n");
+       }),
+       TOutcome::Renders,
+       {}},
   };
   return rows;
 }
