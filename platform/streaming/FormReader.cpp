@@ -59,6 +59,8 @@ class TFormReader {
   // One line of component's block, outside a read of the whole file.
   void ReadLine(TComponent& component, const TFormProperty& prop) {
     ApplyProperty(component, prop, Title(component));
+    // Every other component exists already, so a reference is resolved at once.
+    ResolveReferences();
   }
 
  private:

@@ -61,6 +61,17 @@ TEST(FormToolGet, TheDemosHandlerIsLiveAndValuesComeInTheFileSyntax) {
        0,
        "(\"a\" \"\" \"b\")\n",
        ""},
+      {"a reference to another component, resolved as the reader resolves it",
+       {"get", "--demo", "--set", "Label1.FocusControl=TrackBar1", "Label1.FocusControl"},
+       0,
+       "TrackBar1\n",
+       ""},
+      {"nil clears a reference",
+       {"get", "--demo", "--set", "Label1.FocusControl=TrackBar1", "--set",
+        "Label1.FocusControl=nil", "Label1.FocusControl"},
+       0,
+       "\n",
+       ""},
   });
 }
 
@@ -100,6 +111,18 @@ TEST(FormToolGet, RejectedAndBadValuesAndNames) {
        1,
        "",
        "--set TrackBar1.Position=5 6: column 22: text after the value: '6'\n"},
+      {"a reference to a component the form does not have",
+       {"get", "--demo", "--set", "Label1.FocusControl=Nobody", "Label1.FocusControl"},
+       1,
+       "",
+       "--set Label1.FocusControl=Nobody: column 21, property Label1.FocusControl: no component "
+       "named Nobody\n"},
+      {"a reference to a component of the wrong class",
+       {"get", "--demo", "--set", "Label1.FocusControl=Image1", "Label1.FocusControl"},
+       1,
+       "",
+       "--set Label1.FocusControl=Image1: column 21, property Label1.FocusControl: Image1 is a "
+       "TImage, not a TWinControl\n"},
       {"a component the form does not have",
        {"get", "--demo", "--set", "Nobody.Caption=\"x\"", "Caption"},
        1,
