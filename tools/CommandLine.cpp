@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "core/MessageText.h"
 
 #include <charconv>
 #include <string_view>
@@ -87,7 +88,7 @@ class TArgumentReader {
         Once(!line.Out.empty(), name);
         line.Out = NonEmpty(Value(arg, "a file name"), name);
       } else {
-        throw EUsageError(std::string(FCommand) + " has no option " + std::string(name));
+        throw EUsageError(std::string(FCommand) + " has no option " + QuoteForMessage(name));
       }
     }
     TakePositional(line, positional);
@@ -101,7 +102,7 @@ class TArgumentReader {
 
   void NoValue(const std::string& arg) const {
     if (arg.find('=') != std::string::npos)
-      throw EUsageError(std::string(OptionName(arg)) + " takes no value");
+      throw EUsageError(QuoteForMessage(OptionName(arg)) + " takes no value");
   }
 
   static void Once(bool given, std::string_view name) {
@@ -127,7 +128,7 @@ class TArgumentReader {
     if (error != std::errc() || end != text.data() + text.size() || value < kMinPixelsPerInch ||
         value > kMaxPixelsPerInch)
       throw EUsageError("--ppi takes a whole number from " + std::to_string(kMinPixelsPerInch) +
-                        " to " + std::to_string(kMaxPixelsPerInch) + ", not '" + text + "'");
+                        " to " + std::to_string(kMaxPixelsPerInch) + ", not '" + QuoteForMessage(text) + "'");
     return value;
   }
 
@@ -170,7 +171,7 @@ class TArgumentReader {
         break;
     }
     if (left() > 0) {
-      const std::string message = "unexpected argument '" + positional[at] + "'";
+      const std::string message = "unexpected argument '" + QuoteForMessage(positional[at]) + "'";
       if (line.Command == TCommand::Render)
         throw EUsageError(message + ": the image is named by --out");
       if (line.Demo && line.Command == TCommand::Write)
@@ -208,7 +209,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   else if (command == "palette")
     line.Command = TCommand::Palette;
   else
-    throw EUsageError((IsOption(command) ? "unknown option " : "unknown command ") + command);
+    throw EUsageError((IsOption(command) ? "unknown option " : "unknown command ") +
+                      QuoteForMessage(command));
   TArgumentReader(args, command).Read(line);
   return line;
 }

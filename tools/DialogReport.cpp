@@ -5,6 +5,7 @@
 #include "controls/Dialogs.h"
 #include "streaming/FormReader.h"
 #include "ui/Application.h"
+#include "core/MessageText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void TDialogReport::ReadingForm(std::string source) {
 }
 
 void TDialogReport::ApplyingSet(std::string argument) {
-  FSource = "--set " + std::move(argument);
+  FSource = "--set " + QuoteForMessage(argument);
   FFormPlace = false;
 }
 

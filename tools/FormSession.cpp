@@ -27,7 +27,9 @@ std::string WithoutFirstLine(std::string message) {
 }  // namespace
 
 TFormSession::TFormSession(const TCommandLine& line)
-    : FLine(line), FSource(line.Demo ? "--demo" : line.FormPath), FDialogs(line.Strict) {}
+    : FLine(line),
+      FSource(line.Demo ? "--demo" : QuoteForMessage(line.FormPath)),
+      FDialogs(line.Strict) {}
 
 // The form goes before the dialog report, whose handlers its destruction might still reach.
 TFormSession::~TFormSession() { FRoot.reset(); }
@@ -45,7 +47,7 @@ bool TFormSession::Open() {
     try {
       Apply(assignment);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "--set %s: %s\n", assignment.c_str(),
+      std::fprintf(stderr, "--set %s: %s\n", QuoteForMessage(assignment).c_str(),
                    WithoutFirstLine(ExceptionMessage(e)).c_str());
       return false;
     }

@@ -7,6 +7,7 @@
 #include "PropertyPath.h"
 #include "ToolCommands.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 
 int GetCommand(const TCommandLine& line) {
   TFormSession session(line);
@@ -20,7 +21,7 @@ int GetCommand(const TCommandLine& line) {
       const TPropertyTarget target = FindPropertyTarget(SplitPropertyPath(session.Root(), name));
       out += PropertyValueText(target, name) + "\n";
     } catch (const std::exception& e) {
-      return ReportFailure(name, e);
+      return ReportFailure(QuoteForMessage(name), e);
     }
   }
   if (WriteStandardOutput(out)) return 0;

@@ -4,6 +4,7 @@
 
 #include "ToolCommands.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 #include "core/PackageLibrary.h"
 #include "core/TypeInfo.h"
 #include "designer/ComponentPalette.h"
@@ -19,7 +20,7 @@ int PaletteCommand(const std::string& packagePath, const std::string& entry) {
   const TPackageLibrary::TEntry reg = package.Entry(entry);
   if (!reg) {
     std::fprintf(stderr, "formtool: %s has no entry function %s\n", packagePath.c_str(),
-                 entry.c_str());
+                 QuoteForMessage(entry).c_str());
     return 1;
   }
   TComponentPalette palette;
@@ -29,7 +30,7 @@ int PaletteCommand(const std::string& packagePath, const std::string& entry) {
     return ReportFailure("formtool: " + packagePath, e);
   } catch (...) {
     std::fprintf(stderr, "formtool: %s: its entry %s raised something that is not an exception\n",
-                 packagePath.c_str(), entry.c_str());
+                 packagePath.c_str(), QuoteForMessage(entry).c_str());
     return 1;
   }
   // One line a page, in the order the pages first came, with its classes in registration order.

@@ -141,6 +141,37 @@ TEST(FormToolGet, RejectedAndBadValuesAndNames) {
   });
 }
 
+// A refused argument is quoted shortened, as the form reader quotes a long name: a message
+// stays a readable line whatever a caller passes.
+TEST(FormToolCommandLine, ALongRefusedArgumentIsQuotedShortened) {
+  const std::string huge(100 * 1024, 'x');
+  const std::vector<std::vector<std::string>> lines = {
+      {huge},
+      {"-" + huge},
+      {"render", "--demo", "--" + huge},
+      {"render", "--demo", "--out", "x.png", huge},
+      {"render", "--demo", "--ppi", huge, "--out", "x.png"},
+      {"render", "--demo", "--strict=" + huge, "--out", "x.png"},
+      {"get", "--demo", "--set", "TrackBar1.Position=" + huge, "Caption"},
+      {"get", "--demo", "--set", "Form1.Tag=1" + huge, "Caption"},
+      {"get", "--demo", "--set", "Label1.FocusControl=" + huge, "Caption"},
+      {"get", "--demo", "--strict", "--set", "Form1.Caption=\"" + huge + "\"", "--set",
+       "UserColorGauge1.GGBevelWidth=3", "Caption"},
+      {"get", "--demo", "--strict", "--set", "UserColorGauge1.GGBevelWidth=3" + huge, "Caption"},
+      {"get", "--demo", huge},
+      {"get", "--demo", "CGauge1." + huge},
+      {"get", huge + ".form", "Caption"},
+      {"palette", GAUGE_PACKAGE, huge},
+  };
+  for (const auto& args : lines) {
+    SCOPED_TRACE(args.back().substr(0, 40));
+    const TToolRun run = RunToolArgs(args);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_LT(run.Err.size(), 400u) << run.Err.substr(0, 400);
+    EXPECT_EQ(run.Err.find(std::string(100, 'x')), std::string::npos) << run.Err.substr(0, 400);
+  }
+}
+
 // A bad command line says what is wrong in one line and where help is, and fails with 1; asking
 // for help prints the usage on standard output and succeeds.
 TEST(FormToolCommandLine, UsageErrorsFailWithAHintAndHelpSucceeds) {
