@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr std::size_t kPathQuoteLength = 4096;
+
 // A --set argument is one line, so the reader's "Line 1, " in front of its column says nothing.
 std::string WithoutFirstLine(std::string message) {
   constexpr std::string_view kLine = "Line 1, ";
@@ -28,7 +30,8 @@ std::string WithoutFirstLine(std::string message) {
 
 TFormSession::TFormSession(const TCommandLine& line)
     : FLine(line),
-      FSource(line.Demo ? "--demo" : QuoteForMessage(line.FormPath)),
+      // A path is quoted whole up to the longest a system takes, a longer one shortened.
+      FSource(line.Demo ? "--demo" : QuoteForMessage(line.FormPath, kPathQuoteLength)),
       FDialogs(line.Strict) {}
 
 // The form goes before the dialog report, whose handlers its destruction might still reach.

@@ -145,6 +145,7 @@ TEST(FormToolGet, RejectedAndBadValuesAndNames) {
 // stays a readable line whatever a caller passes.
 TEST(FormToolCommandLine, ALongRefusedArgumentIsQuotedShortened) {
   const std::string huge(100 * 1024, 'x');
+  // A form's path is quoted whole up to the length of the longest path a system takes.
   const std::vector<std::vector<std::string>> lines = {
       {huge},
       {"-" + huge},
@@ -160,7 +161,6 @@ TEST(FormToolCommandLine, ALongRefusedArgumentIsQuotedShortened) {
       {"get", "--demo", "--strict", "--set", "UserColorGauge1.GGBevelWidth=3" + huge, "Caption"},
       {"get", "--demo", huge},
       {"get", "--demo", "CGauge1." + huge},
-      {"get", huge + ".form", "Caption"},
       {"palette", GAUGE_PACKAGE, huge},
   };
   for (const auto& args : lines) {
@@ -170,6 +170,10 @@ TEST(FormToolCommandLine, ALongRefusedArgumentIsQuotedShortened) {
     EXPECT_LT(run.Err.size(), 400u) << run.Err.substr(0, 400);
     EXPECT_EQ(run.Err.find(std::string(100, 'x')), std::string::npos) << run.Err.substr(0, 400);
   }
+  const TToolRun path = RunToolArgs({"get", huge + ".form", "Caption"});
+  EXPECT_EQ(path.ExitCode, 1);
+  EXPECT_LT(path.Err.size(), 4200u);
+  EXPECT_NE(path.Err.find(std::string(4000, 'x') + "..."), std::string::npos);
 }
 
 // A bad command line says what is wrong in one line and where help is, and fails with 1; asking
