@@ -181,9 +181,28 @@ void TApplication::Run() {
 void TApplication::PaintAll() {
   // A copy, since a paint may open or close a form.
   const std::vector<TForm*> forms = FForms;
-  for (TForm* f : forms)
-    if (std::find(FForms.begin(), FForms.end(), f) != FForms.end() && f->Showing())
-      Guard([f] { f->PaintPending(); });
+  for (TForm* f : forms) {
+    if (std::find(FForms.begin(), FForms.end(), f) == FForms.end() || !f->Showing()) continue;
+    try {
+      f->PaintPending();
+    } catch (const Exception& e) {
+      ReportPaintFailure(e);
+    } catch (const std::exception& e) {
+      ReportPaintFailure(Exception(ExceptionMessage(e)));
+    } catch (...) {
+      ReportPaintFailure(Exception(""));
+    }
+  }
+}
+
+void TApplication::ReportPaintFailure(const Exception& e) {
+  // A control that cannot paint fails again at every paint, and the error box's own loop
+  // paints what it uncovers: each failure is shown once, or the boxes would pile up for ever.
+  constexpr std::size_t kRememberedFailures = 64;
+  if (std::find(FPaintFailures.begin(), FPaintFailures.end(), e.Message()) != FPaintFailures.end())
+    return;
+  if (FPaintFailures.size() < kRememberedFailures) FPaintFailures.push_back(e.Message());
+  ReportException(e);
 }
 
 void TApplication::HandleMessage() {

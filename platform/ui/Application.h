@@ -132,6 +132,7 @@ class TApplication : public TComponent {
     TApplication& App;
   };
   void PaintAll();
+  void ReportPaintFailure(const Exception& e);
   void FireTimer(std::uint32_t backendId);
 
   TForm* FMainForm = nullptr;
@@ -150,6 +151,7 @@ class TApplication : public TComponent {
   TExceptionDialog FExceptionDialog;
   TInputFilter FInputFilter;
   std::unique_ptr<TBitmap> FIcon;
+  std::vector<std::string> FPaintFailures;  // the messages of the paint failures shown
 
   // A form registers itself, runs its modal loop and asks to be released here; a control
   // reports that it is going, so that no timer or capture outlives it.

@@ -375,3 +375,49 @@ TEST_F(UiTest, AnInputFilterTakesTheEventsItReturnsTrueFor) {
   EXPECT_EQ(seen.size(), 4u);
   delete form;
 }
+
+namespace {
+// A control whose paint fails while Fail is set, as one too large for its bitmap does.
+class TFailingPaint : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  bool Fail = false;
+  int Paints = 0;
+
+ protected:
+  void Paint() override {
+    ++Paints;
+    if (Fail) throw EOutOfResources("Out of resources: the bitmap is too large");
+  }
+};
+}  // namespace
+
+// A control that cannot paint fails again at every paint, and an error box's own loop paints
+// what the box uncovers: the failure is shown once, not once a paint, and the loop goes on.
+TEST_F(UiTest, APaintThatFailsIsShownOnceNotAtEveryPaint) {
+  TForm* form = MakeForm(60, 40);
+  auto* control = new TFailingPaint(form);
+  control->SetParent(form);
+  control->SetBounds(4, 4, 30, 20);
+  form->Show();
+  Application->ProcessMessages();
+  control->Fail = true;
+  std::vector<std::string> shown;
+  const TDialogHandler previous =
+      SetDialogHandler([&](const std::string& text, TMsgDlgType, TMsgDlgButtons) {
+        shown.push_back(text);
+        // The box's loop, with the box uncovering the control now and then.
+        for (int i = 0; i < 3 && shown.size() < 10; ++i) {
+          control->Invalidate();
+          Application->ProcessMessages();
+        }
+        return mrOk;
+      });
+  for (int i = 0; i < 3; ++i) {
+    control->Invalidate();
+    Application->ProcessMessages();
+  }
+  SetDialogHandler(previous);
+  EXPECT_EQ(shown, std::vector<std::string>{"Out of resources: the bitmap is too large."});
+  EXPECT_GE(control->Paints, 6) << "it is painted, and fails, at every round";
+}
