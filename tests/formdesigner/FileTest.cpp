@@ -4,6 +4,8 @@
 #include "ChildProcess.h"
 #include "DesignerFixture.h"
 #include "core/Exceptions.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -99,6 +101,30 @@ TEST_F(DesignerTest, AFileThatIsNotAFormLeavesTheDocumentAsItWas) {
   EXPECT_THROW(Designer->Document().Open(File("absent.form")), Exception);
   EXPECT_EQ(Designer->Document().Text(), before);
   EXPECT_FALSE(Designer->Document().HasPath());
+}
+
+// A form that reads but cannot be shown (its gauge too large for any bitmap) is a failed open
+// too: the form it made is destroyed with its window, and the one designed before is back,
+// shown as the designer's window shows every form it designs.
+TEST_F(DesignerTest, AFormThatCannotBeShownLeavesTheDocumentAsItWas) {
+  Designer->OnFormReplaced = [this] { Designer->Document().Form().Show(); };
+  PlaceGauge();
+  Designer->Document().Form().Show();
+  Application->ProcessMessages();
+  const std::string before = Designer->Document().Text();
+  const TForm* designed = &Designer->Document().Form();
+  const std::size_t forms = Application->Forms().size();
+  std::ofstream(File("huge.form")) << "TForm1 Form1 {\n  Width = 300\n  Height = 200\n"
+                                      "  TUserColorGauge G {\n    Width = 32767\n"
+                                      "    Height = 32767\n  }\n}\n";
+  EXPECT_THROW(Designer->Document().Open(File("huge.form")), Exception);
+  EXPECT_EQ(&Designer->Document().Form(), designed);
+  EXPECT_TRUE(designed->Showing());
+  EXPECT_EQ(Application->Forms().size(), forms);
+  EXPECT_EQ(Designer->Document().Text(), before);
+  EXPECT_FALSE(Designer->Document().HasPath());
+  Application->ProcessMessages();
+  EXPECT_TRUE(Dialogs.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "DesignDocument.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "../../FormFileLoader.h"
 #include "../../OutputFile.h"
@@ -110,6 +111,17 @@ void TDesignDocument::Redo() {
 }
 
 void TDesignDocument::SetForm(std::unique_ptr<TDesignedForm> form) {
-  FForm = std::move(form);
-  if (OnFormReplaced) OnFormReplaced();
+  // The form being replaced stays until its successor is shown: one that cannot be (a control
+  // too large to paint, say) is destroyed again and the previous form comes back, so that a
+  // failed open leaves nothing of what it made.
+  std::unique_ptr<TDesignedForm> previous = std::exchange(FForm, std::move(form));
+  if (!OnFormReplaced) return;
+  try {
+    OnFormReplaced();
+  } catch (...) {
+    if (!previous) throw;
+    FForm = std::move(previous);
+    OnFormReplaced();
+    throw;
+  }
 }
