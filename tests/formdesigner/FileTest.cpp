@@ -127,4 +127,22 @@ TEST_F(DesignerTest, AFormThatCannotBeShownLeavesTheDocumentAsItWas) {
   EXPECT_TRUE(Dialogs.empty());
 }
 
+// A form with as many tab sheets as a form may hold opens, is shown and paints in about the time
+// of a small form: each tab is measured once, not again for every tab before it.
+TEST_F(DesignerTest, AFormWithNineThousandTabSheetsOpensAndPaints) {
+  Designer->OnFormReplaced = [this] { Designer->Document().Form().Show(); };
+  std::ofstream out(File("tabs.form"));
+  out << "TForm1 Form1 {\n  Width = 600\n  Height = 300\n"
+         "  TPageControl P {\n    Width = 500\n    Height = 200\n";
+  for (int i = 0; i < 9000; ++i)
+    out << "    TTabSheet T" << i << " {\n      Caption = \"Page " << i << "\"\n    }\n";
+  out << "  }\n}\n";
+  out.close();
+  Designer->Document().Open(File("tabs.form"));
+  Application->ProcessMessages();
+  EXPECT_TRUE(Designer->Document().Form().Showing());
+  EXPECT_TRUE(Dialogs.empty());
+  EXPECT_NE(Designer->Document().Form().FindComponent("T8999"), nullptr);
+}
+
 }  // namespace
