@@ -8,6 +8,7 @@
 #include "InspectorGrid.h"
 #include "PaletteBar.h"
 #include "StringsDialog.h"
+#include "backend/Backend.h"
 #include "controls/ColorDialog.h"
 #include "controls/Dialogs.h"
 #include "controls/FileDialog.h"
@@ -234,9 +235,14 @@ void TDesignerWindow::OpenForm() {
   if (!CloseQuery()) return;
   const std::string path = AskFile(false, "Open form", kFormFilter, FDesigner->Document().Path());
   if (path.empty()) return;
+  // A large form takes a moment to read and show: the pointer says so meanwhile, and is back
+  // before an error box asks for a click.
+  CurrentBackend().SetCursor(crHourGlass);
   try {
     FDesigner->Document().Open(path);
+    CurrentBackend().SetCursor(crDefault);
   } catch (const Exception& e) {
+    CurrentBackend().SetCursor(crDefault);
     MessageDlg("Cannot open " + path + ": " + e.Message(), mtError, {mbOK}, 0);
   }
   Changed();
