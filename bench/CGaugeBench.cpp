@@ -39,6 +39,32 @@ void PaintCGauge(benchmark::State& state, TCGaugeKind kind) {
 void BM_CGaugePaint(benchmark::State& state) { PaintCGauge(state, gkHorizontalBar); }
 BENCHMARK(BM_CGaugePaint)->Args({401, 50})->Args({802, 100});
 
+// A step of a drag: each paint shows the next percentage, so its text is drawn anew each time.
+void BM_CGaugePaintStep(benchmark::State& state) {
+  TBenchCGauge gauge(nullptr);
+  gauge.SetBounds(0, 0, static_cast<std::int32_t>(state.range(0)),
+                  static_cast<std::int32_t>(state.range(1)));
+  TFont* font = gauge.Font();
+  font->SetName("돋움");
+  font->SetCharset(HANGEUL_CHARSET);
+  font->SetPitch(fpVariable);
+  font->SetHeight(-27);
+  font->SetStyle({fsBold, fsItalic});
+  TBitmap target;
+  target.SetSize(gauge.Width(), gauge.Height());
+  gauge.Canvas()->Bind(target.Surface());
+  gauge.Paint();
+  std::int32_t progress = 57;
+  for (auto _ : state) {
+    progress = progress == 57 ? 58 : 57;
+    gauge.SetProgress(progress);
+    gauge.Paint();
+    benchmark::DoNotOptimize(target.ScanLine(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CGaugePaintStep)->Args({401, 50});
+
 // The pie decides each pixel of its inner area by its rule, so it is the dearest kind.
 void BM_CGaugePaintPie(benchmark::State& state) { PaintCGauge(state, gkPie); }
 BENCHMARK(BM_CGaugePaintPie)->Args({401, 50});

@@ -10,6 +10,25 @@
 #include "ui/InheritedProps.h"
 #include "ui/StyleFrames.h"
 
+namespace {
+
+// For each row of a white-on-black mask, the first and last column with any coverage; first is
+// past last where the row has none.
+std::vector<std::pair<std::int32_t, std::int32_t>> CGaugeCoveredSpans(const TBitmap& mask) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+  spans.reserve(static_cast<std::size_t>(mask.Height()));
+  for (std::int32_t y = 0; y < mask.Height(); ++y) {
+    const std::uint32_t* row = mask.ScanLine(y);
+    std::int32_t first = 0, last = mask.Width() - 1;
+    while (first <= last && (row[first] & 0xFF00) == 0) ++first;
+    while (last >= first && (row[last] & 0xFF00) == 0) --last;
+    spans.emplace_back(first, last);
+  }
+  return spans;
+}
+
+}  // namespace
+
 PUBLISH_CLASS(
     TCGauge, TGraphicControl,
     PROPERTIES(InheritedProps<Self, ipEnabled, ipFont, ipParentFont, ipVisible>(),
@@ -120,26 +139,33 @@ void TCGauge::Paint() {
 void TCGauge::PaintPicture(const TRect& inner, std::int32_t percent) {
   TCanvas& picture = *FPicture->Canvas();
   TBrush& brush = *picture.Brush();
-  brush.SetColor(FBackColor);
-  picture.FillRect(inner);
   const TColor fore = Enabled() ? FForeColor : clBtnShadow;
-  brush.SetColor(fore);
+  // A bar's two parts are filled side by side, each pixel once: the fills are most of a paint.
+  const auto fillTwo = [&](const TRect& foreRect, const TRect& backRect) {
+    brush.SetColor(FBackColor);
+    picture.FillRect(backRect);
+    brush.SetColor(fore);
+    picture.FillRect(foreRect);
+  };
   switch (FKind) {
-    case gkText:
-      break;
     case gkHorizontalBar: {
-      const std::int32_t fill = CGaugeFill(inner.Width(), percent);
-      picture.FillRect(Rect(inner.Left, inner.Top, inner.Left + fill, inner.Bottom));
+      const std::int32_t split = inner.Left + CGaugeFill(inner.Width(), percent);
+      fillTwo(Rect(inner.Left, inner.Top, split, inner.Bottom),
+              Rect(split, inner.Top, inner.Right, inner.Bottom));
       break;
     }
     case gkVerticalBar: {
-      const std::int32_t fill = CGaugeFill(inner.Height(), percent);
-      picture.FillRect(Rect(inner.Left, inner.Bottom - fill, inner.Right, inner.Bottom));
+      const std::int32_t split = inner.Bottom - CGaugeFill(inner.Height(), percent);
+      fillTwo(Rect(inner.Left, split, inner.Right, inner.Bottom),
+              Rect(inner.Left, inner.Top, inner.Right, split));
       break;
     }
+    case gkText:
     case gkPie:
     case gkNeedle:
-      PaintShape(inner, percent, ColorToPixel(fore));
+      brush.SetColor(FBackColor);
+      picture.FillRect(inner);
+      if (FKind != gkText) PaintShape(inner, percent, ColorToPixel(fore));
       break;
   }
 }
@@ -159,24 +185,37 @@ void TCGauge::PaintShape(const TRect& inner, std::int32_t percent, std::uint32_t
 void TCGauge::PaintText(const TRect& inner, std::int32_t percent) {
   // The coverage comes from the text drawn white on black, so that each pixel's value is how
   // much of it the glyphs cover; the picture beneath is then mixed with its inverse by it.
-  const std::string text = std::to_string(percent) + "%";
+  const TFont& font = *Font();
+  TMaskKey key{std::to_string(percent) + "%", font.Name(),    font.Charset(), font.Height(),
+               font.PixelsPerInch(),          font.Pitch(),   font.Style()};
   TCanvas& mask = *FTextMask->Canvas();
-  mask.SetFont(Font());
-  const TSize extent = mask.TextExtent(text);
+  const bool drawn = key == FMaskKey && !FMaskKey.Text.empty();
+  if (!drawn) {
+    mask.SetFont(Font());
+    FMaskKey = {};
+  }
+  const std::string& text = key.Text;
+  const TSize extent =
+      drawn ? TSize{FTextMask->Width(), FTextMask->Height()} : mask.TextExtent(text);
   const TRect cell = Bounds(inner.Left + (inner.Width() - extent.cx) / 2,
                             inner.Top + (inner.Height() - extent.cy) / 2, extent.cx, extent.cy);
   const TRect shown = IntersectRect(cell, inner);
   if (shown.IsEmpty()) return;
-  FTextMask->SetSize(extent.cx, extent.cy);
-  mask.Font()->SetColor(clWhite);
-  mask.Brush()->SetColor(clBlack);
-  mask.TextRect(Rect(0, 0, extent.cx, extent.cy), 0, 0, text);
+  if (!drawn) {
+    FTextMask->SetSize(extent.cx, extent.cy);
+    mask.Font()->SetColor(clWhite);
+    mask.Brush()->SetColor(clBlack);
+    mask.TextRect(Rect(0, 0, extent.cx, extent.cy), 0, 0, text);
+    FMaskKey = std::move(key);
+    FMaskSpans = CGaugeCoveredSpans(*FTextMask);
+  }
   const TBitmap& coverage = *FTextMask;
   for (std::int32_t y = shown.Top; y < shown.Bottom; ++y) {
-    const std::uint32_t* cover = coverage.ScanLine(y - cell.Top);
-    std::uint32_t* row = FPicture->ScanLine(y);
-    for (std::int32_t x = shown.Left; x < shown.Right; ++x)
-      if (const std::uint32_t c = (cover[x - cell.Left] >> 8) & 0xFF)
-        row[x] = CGaugeInvert(row[x], c);
+    const auto [first, last] = FMaskSpans[static_cast<std::size_t>(y - cell.Top)];
+    const std::int32_t left = std::max(shown.Left, cell.Left + first);
+    const std::int32_t right = std::min(shown.Right, cell.Left + last + 1);
+    if (left < right)
+      CGaugeInvertRow(FPicture->ScanLine(y) + left,
+                      coverage.ScanLine(y - cell.Top) + (left - cell.Left), right - left);
   }
 }

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics/Color.h"
+#include "graphics/Font.h"
 #include "ui/GraphicControl.h"
 
 class TBitmap;
@@ -85,4 +89,17 @@ class TCGauge : public TGraphicControl {
   bool FShowText = kDefaultShowText;
   std::unique_ptr<TBitmap> FPicture;   // the whole control, composed before the one copy
   std::unique_ptr<TBitmap> FTextMask;  // the percentage's coverage, white on black
+  // What the mask holds, so that a repaint with the same text in the same font (an uncovered
+  // window, a colour change) uses it as it is.
+  struct TMaskKey {
+    std::string Text, FontName;
+    std::int32_t Charset = 0, Height = 0, PixelsPerInch = 0;
+    TFontPitch Pitch{};
+    TFontStyles Style;
+    bool operator==(const TMaskKey&) const = default;
+  };
+  TMaskKey FMaskKey;
+  // Each mask row's first and last column that the glyphs cover (an empty span where none):
+  // a text's cell has rows above and below its glyphs and columns beside them.
+  std::vector<std::pair<std::int32_t, std::int32_t>> FMaskSpans;
 };

@@ -1,6 +1,7 @@
 #include "CGaugeMetrics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 
@@ -100,16 +101,53 @@ bool CGaugeNeedleCovers(std::int32_t w, std::int32_t h, std::int32_t percent, st
   return TCGaugeShape(TCGaugeShape::skNeedle, w, h, percent).Covers(x, y);
 }
 
+namespace {
+
+// t / 255 rounded to nearest, for t = v * (255 - c) + (255 - v) * c + 127 <= 65152, computed as
+// (t + 1 + t / 256) / 256, which is exact below 65535: no division, and it fits 16 bits.
+template <class T>
+T MixToInverse(T v, T c) {
+  const T t = v * (255 - c) + (255 - v) * c + 127;
+  return (t + 1 + (t >> 8)) >> 8;
+}
+
+}  // namespace
+
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage) {
   const std::uint32_t c = std::min<std::uint32_t>(coverage, 255);
-  // Full coverage, most of a text's pixels, mixes to the inverse exactly: (255 - v) * 255 plus
-  // the rounding 127 divides back to 255 - v.
-  if (c == 255) return ~picture & 0xFFFFFF;
   std::uint32_t out = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const std::uint32_t v = (picture >> shift) & 0xFF;
-    const std::uint32_t mixed = (v * (255 - c) + (255 - v) * c + 127) / 255;
-    out |= mixed << shift;
-  }
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= MixToInverse((picture >> shift) & 0xFF, c) << shift;
   return out;
 }
+
+#if defined(__GNUC__) && (defined(__clang__) || __GNUC__ >= 12)
+// Two pixels at a time, their eight bytes in the sixteen-bit lanes of one vector register: the
+// text's cell is most of a stock gauge's paint, and this is its inner loop.
+void CGaugeInvertRow(std::uint32_t* row, const std::uint32_t* mask, std::int32_t n) {
+  using TBytes = std::uint8_t __attribute__((vector_size(8)));
+  using TLanes = std::uint16_t __attribute__((vector_size(16)));
+  const TLanes kColour = {0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0};
+  const TLanes kZero = {};
+  std::int32_t x = 0;
+  for (; x + 2 <= n; x += 2) {
+    TBytes pictureBytes, maskBytes;
+    std::memcpy(&pictureBytes, row + x, sizeof pictureBytes);
+    std::memcpy(&maskBytes, mask + x, sizeof maskBytes);
+    const TLanes v = __builtin_convertvector(pictureBytes, TLanes);
+    const TLanes m = __builtin_convertvector(maskBytes, TLanes);
+    // Each pixel's green byte, for its four lanes.
+    const TLanes c = __builtin_shufflevector(m, m, 1, 1, 1, 1, 5, 5, 5, 5);
+    const TLanes mixed = MixToInverse(v, c) & kColour;
+    const TBytes out = __builtin_convertvector((c != kZero) ? mixed : v, TBytes);
+    std::memcpy(row + x, &out, sizeof out);
+  }
+  for (; x < n; ++x)
+    if (const std::uint32_t c = (mask[x] >> 8) & 0xFF) row[x] = CGaugeInvert(row[x], c);
+}
+#else
+void CGaugeInvertRow(std::uint32_t* row, const std::uint32_t* mask, std::int32_t n) {
+  for (std::int32_t x = 0; x < n; ++x)
+    if (const std::uint32_t c = (mask[x] >> 8) & 0xFF) row[x] = CGaugeInvert(row[x], c);
+}
+#endif

@@ -51,3 +51,8 @@ class TCGaugeShape {
 // The inverted text: the picture's pixel mixed with its inverse by the text's coverage (0 keeps
 // the picture, 255 gives its exact inverse), channel by channel, rounded to nearest.
 std::uint32_t CGaugeInvert(std::uint32_t picture, std::uint32_t coverage);
+
+// CGaugeInvert over a row of n pixels whose coverage is the green channel of a white-on-black
+// text mask; pixels the text does not touch keep every bit, and those it does have a top byte
+// of 0, as CGaugeInvert gives.
+void CGaugeInvertRow(std::uint32_t* row, const std::uint32_t* mask, std::int32_t n);

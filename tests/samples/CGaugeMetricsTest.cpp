@@ -45,6 +45,25 @@ TEST(CGaugeMetrics, InvertMixesEachChannelWithItsInverse) {
     EXPECT_EQ(CGaugeInvert(c.Picture, c.Coverage), c.Out) << std::hex << c.Picture;
 }
 
+// Every channel value under every coverage, against the mix rounded to nearest by division.
+TEST(CGaugeMetrics, InvertRoundsEveryChannelAndCoverageToNearest) {
+  for (std::uint32_t v = 0; v < 256; ++v)
+    for (std::uint32_t c = 0; c < 256; ++c) {
+      const std::uint32_t exact = (v * (255 - c) + (255 - v) * c + 127) / 255;
+      ASSERT_EQ((CGaugeInvert(v << 8, c) >> 8) & 0xFF, exact) << v << " under " << c;
+    }
+}
+
+// A row keeps the pixels its mask leaves at 0 whole, their top byte included.
+TEST(CGaugeMetrics, InvertRowChangesOnlyThePixelsTheTextCovers) {
+  std::uint32_t row[] = {0xFF123456, 0xFF123456, 0x00000000};
+  const std::uint32_t mask[] = {0x000000, 0xFFFFFF, 0x808080};
+  CGaugeInvertRow(row, mask, 3);
+  EXPECT_EQ(row[0], 0xFF123456u);
+  EXPECT_EQ(row[1], 0x00EDCBA9u);
+  EXPECT_EQ(row[2], 0x00808080u);
+}
+
 // Points of a 40 x 40 pie, with the centre at (20, 20) and radius 20: well inside each quadrant,
 // on the outline and outside the circle.
 TEST(CGaugeMetrics, PieCoversTheSectorFromTwelveOClockClockwise) {

@@ -172,3 +172,50 @@ TEST_F(CGaugeTest, ADoubleBufferedFormPaintsItInItsPicture) {
   }
   EXPECT_EQ(shown, Rows({"NKKKKKKKKN", "NKKKK...KN", "NKKKK...KN", "NKKKKKKKKN"}));
 }
+
+// The text drawn at one paint is used again at the next only while it is the same text in the
+// same font: after each change, a gauge that painted before shows what a new one shows.
+TEST_F(CGaugeTest, TheTextFollowsItsPercentageAndFontFromOnePaintToTheNext) {
+  const auto setUp = [](TCGauge& g) {
+    g.SetShowText(true);
+    g.Font()->SetName("DejaVu Sans");
+    g.Font()->SetHeight(-13);
+    g.Font()->SetStyle({fsBold});
+    g.SetProgress(50);
+  };
+  struct TCase {
+    const char* Change;
+    void (*Apply)(TCGauge&);
+  } cases[] = {
+      {"the percentage", [](TCGauge& g) { g.SetProgress(51); }},
+      {"the font's height", [](TCGauge& g) { g.Font()->SetHeight(-9); }},
+      {"the font's style", [](TCGauge& g) { g.Font()->SetStyle({}); }},
+      {"the font's name", [](TCGauge& g) { g.Font()->SetName("DejaVu Serif"); }},
+  };
+  for (const TCase& c : cases) {
+    TCGauge* painted = MakeGauge(60, 18, 64, 44);
+    setUp(*painted);
+    Application->ProcessMessages();
+    const auto before = Shown(*painted);
+    c.Apply(*painted);
+    painted->Invalidate();
+    auto* fresh = new TCGauge(Form);
+    fresh->SetParent(Form);
+    fresh->SetBounds(2, 24, 60, 18);
+    setUp(*fresh);
+    c.Apply(*fresh);
+    Application->ProcessMessages();
+    const auto after = Shown(*painted);
+    const auto expected = Shown(*fresh);
+    int differ = 0, changed = 0;
+    for (std::int32_t y = 0; y < 18; ++y)
+      for (std::int32_t x = 0; x < 60; ++x) {
+        differ += after->ScanLine(y)[x] != expected->ScanLine(y)[x];
+        changed += after->ScanLine(y)[x] != before->ScanLine(y)[x];
+      }
+    EXPECT_EQ(differ, 0) << c.Change;
+    EXPECT_GT(changed, 0) << c.Change;
+    delete Form;
+    Form = nullptr;
+  }
+}
