@@ -46,10 +46,9 @@ TUserColorGauge::TUserColorGauge(TComponent* owner) : TCustomControl(owner) {
   font->SetCharset(HANGEUL_CHARSET);
   font->SetPitch(fpVariable);
   font->SetSize(9);
-  // A percentage font changed through the object itself (its height, its name) shows at the
-  // next paint, as one given whole to SetFont does; otherwise the gauge would keep the text it
-  // drew in the old font.
-  font->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
+  // The gauge does not listen to its font: an attribute set on the object itself shows at the
+  // next paint, whatever causes it. Only a font given whole to SetFont repaints at once, and a
+  // form file's font attributes, set one by one while it loads, repaint nothing.
   auto fore = std::make_unique<TBitmap>();
   auto back = std::make_unique<TBitmap>();
   FKind = kDefaultKind;

@@ -139,32 +139,31 @@ const std::string& TApplication::Title() const {
   return FTitle;
 }
 
-void TApplication::ShowException(const Exception& e) {
-  if (FExceptionDialog)
-    FExceptionDialog(WithFullStop(e.Message()), Title());
-  else
-    WriteError(e.Message());
-}
-
-void TApplication::ReportException(const Exception& e) noexcept {
-  try {
-    ShowException(e);
-  } catch (...) {
-    WriteError(e.Message());
+void TApplication::ShowException(const Exception& e) noexcept {
+  if (FExceptionDialog) {
+    try {
+      FExceptionDialog(WithFullStop(e.Message()), Title());
+      return;
+    } catch (...) {
+      // The box failed itself: no font can draw its text, say, which is often the very error
+      // it was to show. A display that raised would end the program at the entry point or
+      // leave the loop, so the message goes where it can still be read.
+    }
   }
+  WriteError(e.Message());
 }
 
 void TApplication::Guard(const std::function<void()>& action) {
   try {
     action();
   } catch (const Exception& e) {
-    ReportException(e);
+    ShowException(e);
   } catch (const std::exception& e) {
     // A failure of the standard library (memory, a size too large) is an error like the
     // layer's own: shown, and the loop goes on.
-    ReportException(Exception(ExceptionMessage(e)));
+    ShowException(Exception(ExceptionMessage(e)));
   } catch (...) {
-    ReportException(Exception(""));
+    ShowException(Exception(""));
   }
 }
 
@@ -202,7 +201,7 @@ void TApplication::ReportPaintFailure(const Exception& e) {
   if (std::find(FPaintFailures.begin(), FPaintFailures.end(), e.Message()) != FPaintFailures.end())
     return;
   if (FPaintFailures.size() < kRememberedFailures) FPaintFailures.push_back(e.Message());
-  ReportException(e);
+  ShowException(e);
 }
 
 void TApplication::HandleMessage() {

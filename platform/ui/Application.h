@@ -69,9 +69,10 @@ class TApplication : public TComponent {
 
   // Shows an error: the message, with a full stop added by the rule of WithFullStop, captioned
   // with the title, through the error dialog that the controls library installs (an error box
-  // with the error icon and one OK button; see InstallStandardDialogs). Without one the
-  // message goes to standard error as one line.
-  void ShowException(const Exception& e);
+  // with the error icon and one OK button; see InstallStandardDialogs). Without one, or when the
+  // box itself fails (no font can draw its text), the message goes to standard error as one
+  // line: showing an error never raises another.
+  void ShowException(const Exception& e) noexcept;
   using TExceptionDialog = std::function<void(const std::string& text, const std::string& caption)>;
   void SetExceptionDialog(TExceptionDialog dialog) { FExceptionDialog = std::move(dialog); }
   // Calls action and shows what it raises, as the loop does for every message.
@@ -113,9 +114,6 @@ class TApplication : public TComponent {
     std::function<void()> Callback;
   };
 
-  // ShowException for the loop's guard; should the error box itself fail, the message goes to
-  // standard error instead, so that nothing leaves the loop.
-  void ReportException(const Exception& e) noexcept;
   void RegisterForm(TForm* form);
   void UnregisterForm(TForm* form);
   void ControlDestroyed(TControl* control);

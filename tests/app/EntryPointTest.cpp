@@ -70,3 +70,33 @@ TEST_F(DemoTest, AnErrorWhileTheMainFormLoadsIsShownAndTheProgramEndsWithZero) {
             "Line 3, column 17, property Broken.BorderWidth: an integer expected, found a "
             "name.");
 }
+
+// When the error box cannot be shown either (here its handler fails, as the box does where no
+// font can draw its text), the entry point writes the message on standard error as one line
+// and still returns 0: the failure of the display must not end the program by a signal.
+TEST_F(DemoTest, AnErrorThatTheErrorBoxCannotShowGoesToStandardErrorAsOneLine) {
+  RegisterFormResource("TBrokenDemoForm",
+                       "TBrokenDemoForm Broken {\n  Width = 460\n  BorderWidth = wide\n}\n");
+  int attempts = 0;
+  const TDialogHandler previous =
+      SetDialogHandler([&](const std::string&, TMsgDlgType, TMsgDlgButtons) -> int {
+        ++attempts;
+        throw EInvalidOperation("No installed font can draw text in \"MS Sans Serif\"");
+      });
+  TBrokenDemoForm* form = nullptr;
+  testing::internal::CaptureStderr();
+  int rc = -1;
+  try {
+    rc = RunDemo(form);
+  } catch (...) {
+    ADD_FAILURE() << "an exception left the entry point";
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  SetDialogHandler(previous);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(attempts, 1);
+  // The error that was to be shown, not the box's own.
+  EXPECT_EQ(err,
+            "Error: Line 3, column 17, property Broken.BorderWidth: an integer expected, found a "
+            "name\n");
+}

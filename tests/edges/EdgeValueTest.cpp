@@ -61,6 +61,11 @@ const TKind kKinds[] = {
      [](TControl* c) {
        auto* g = static_cast<TUserColorGauge*>(c);
        ApplyDemoProperties(*g);
+       // The font given whole, which repaints a shown gauge; the attributes set one by one on
+       // the gauge's own font do not.
+       TFont font;
+       font.Assign(g->GGPercentFont());
+       g->SetFont(&font);
        g->SetProgress(40);
      },
      "GGMaxValue = 100\nGGProgress = 40\n"},
@@ -316,8 +321,9 @@ TEST_F(EdgeValueTest, RangesAtThe32BitEndsLeaveTheControlsDrawingCorrectlyOnceSa
 }
 
 // The gauge painted once, then its percentage font changed through the font object, as a form
-// file read into a shown gauge or a program's code does: the next paint uses the new font, the
-// picture matching a gauge that never had the old one.
+// file read into a shown gauge or a program's code does: the gauge does not listen to its font,
+// so the loop repaints nothing for it, but the next paint uses the new font, the picture
+// matching a gauge that never had the old one.
 TEST_F(EdgeValueTest, AGaugesPercentFontChangedAfterAPaintShowsAtTheNextPaint) {
   TForm* form = MakeForm(240, 120);
   auto* g = new TUserColorGauge(form);
@@ -326,9 +332,13 @@ TEST_F(EdgeValueTest, AGaugesPercentFontChangedAfterAPaintShowsAtTheNextPaint) {
   g->SetProgress(40);
   form->Show();
   Application->ProcessMessages();
-  kKinds[6].Fill(g);
+  ApplyDemoProperties(*g);
   Application->ProcessMessages();
-  EXPECT_TRUE(SamePixels(*CaptureControl(*g), *Fresh(kKinds[6])));
+  const auto fresh = Fresh(kKinds[6]);
+  EXPECT_FALSE(SamePixels(*CaptureControl(*g), *fresh));
+  g->Invalidate();
+  Application->ProcessMessages();
+  EXPECT_TRUE(SamePixels(*CaptureControl(*g), *fresh));
   delete form;
 }
 

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ControlCapture.h"
 #include "DemoGauge.h"
+#include "DemoMain.h"
 #include "DialogRecorder.h"
-#include "SamePixels.h"
 #include "FaceOpenFault.h"
 #include "FailingAllocation.h"
+#include "SamePixels.h"
 #include "UiFixture.h"
 #include "Unit1.h"
 #include "controls/Label.h"
@@ -272,4 +276,37 @@ TEST_F(FaultTest, WhatWasPaintedBeforeAFailedPaintIsPresented) {
   EXPECT_EQ(Pixel(form, 5, 5), Px(clLime));
   Application->ProcessMessages();
   EXPECT_EQ(Pixel(form, 5, 5), Px(clLime));
+}
+
+namespace {
+
+std::atomic<bool> gConfigReaderRan{false};
+std::thread::id gConfigReaderThread;
+
+FcConfig* FailingConfigReader() {
+  gConfigReaderThread = std::this_thread::get_id();
+  gConfigReaderRan = true;
+  throw EOutOfResources("The font configuration cannot be read");
+}
+
+}  // namespace
+
+// The font configuration is read on a thread of its own while the display opens. Should that
+// fail, the failure is not raised there, where it would end the process, but kept for whoever
+// needs the fonts: the demo's form, whose loading fails with it, so that the entry point shows
+// it. Its error box needs the fonts as well, so the message goes to standard error as one line,
+// and the program ends with 0. In a process of its own: the font library is the process's, and
+// its configuration is read only once.
+TEST_F(FaultTest, AFailureOnTheFontConfigurationsThreadReachesTheEntryPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TFontLibrary::Instance().SetConfigReader(&FailingConfigReader);
+        TFontLibrary::Instance().InitializeInBackground();
+        while (!gConfigReaderRan) std::this_thread::yield();
+        const int rc = RunDemo(Form1);
+        // The failure must be the loading thread's, not one of this thread's own reading.
+        std::exit(gConfigReaderThread != std::this_thread::get_id() ? rc : 99);
+      },
+      ::testing::ExitedWithCode(0), "^Error: [^\n]*The font configuration cannot be read\n$");
 }

@@ -274,23 +274,43 @@ TEST_F(GaugeTest, NoInnerAreaDrawsOnlyTheBevel) {
   EXPECT_EQ(CaptureControl(*dot)->ScanLine(0)[0], ColorToPixel(dot->GGForeColor()));
 }
 
-// Setting the font's size directly repaints nothing; the next paint uses it.
+// An attribute set on the percentage font itself repaints nothing, even once the loop has run
+// whatever was pending; the next paint, whatever causes it, uses the new font.
 TEST_F(GaugeTest, FontChangedDirectlyShowsAtTheNextPaint) {
-  TCountingGauge* gauge = ShownGauge(401, 50);
-  ApplyDemoProperties(*gauge);
-  gauge->SetProgress(57);
-  const auto before = CaptureControl(*gauge);
-  const int paints = gauge->Paints;
+  struct Case {
+    const char* What;
+    std::function<void(TFont&)> Change;
+  };
+  const Case cases[] = {
+      {"size", [](TFont& f) { f.SetSize(9); }},
+      {"height", [](TFont& f) { f.SetHeight(-40); }},
+      {"style", [](TFont& f) { f.SetStyle({}); }},
+      {"name", [](TFont& f) { f.SetName("DejaVu Serif"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TCountingGauge* gauge = ShownGauge(401, 50);
+    ApplyDemoProperties(*gauge);
+    gauge->SetProgress(57);
+    Application->ProcessMessages();
+    const auto before = CaptureControl(*gauge);
+    const int paints = gauge->Paints;
 
-  gauge->GGPercentFont()->SetSize(9);
-  EXPECT_EQ(gauge->Paints, paints);
-  const auto unchanged = CaptureControl(*gauge);
-  EXPECT_EQ(std::memcmp(unchanged->ScanLine(0), before->ScanLine(0), 401 * 50 * 4), 0);
+    c.Change(*gauge->GGPercentFont());
+    Application->ProcessMessages();
+    EXPECT_EQ(gauge->Paints, paints);
+    const auto unchanged = CaptureControl(*gauge);
+    EXPECT_EQ(std::memcmp(unchanged->ScanLine(0), before->ScanLine(0), 401 * 50 * 4), 0);
 
-  gauge->Refresh();
-  const auto after = CaptureControl(*gauge);
-  EXPECT_NE(std::memcmp(after->ScanLine(0), before->ScanLine(0), 401 * 50 * 4), 0);
-  EXPECT_EQ(InnerMismatches(*gauge, *after, "57%", 227), 0);
+    // A paint of the window's own, as when it is uncovered.
+    gauge->Invalidate();
+    Application->ProcessMessages();
+    EXPECT_EQ(gauge->Paints, paints + 1);
+    const auto after = CaptureControl(*gauge);
+    EXPECT_NE(std::memcmp(after->ScanLine(0), before->ScanLine(0), 401 * 50 * 4), 0);
+    EXPECT_EQ(InnerMismatches(*gauge, *after, "57%", 227), 0);
+    delete gauge->Parent();
+  }
 }
 
 // The pen keeps the bevel's settings after a paint.

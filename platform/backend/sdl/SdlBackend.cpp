@@ -95,6 +95,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return nullptr;
   }
+  // Another program may destroy a window of ours; only the window system's own event says so.
+  WatchWindowSystemEvents();
   if (gUserEvent.load() == 0) {
     const Uint32 type = SDL_RegisterEvents(1);
     if (type == static_cast<Uint32>(-1)) {
@@ -338,6 +340,8 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
       out.Repeat = e.key.repeat != 0;
       return true;
     case SDL_SYSWMEVENT:
+      for (const auto& [id, w] : FWindows)
+        if (IsDestructionOf(e, w->Handle())) EndOnDestroyedWindow();
       ImeKey(e);  // what the key makes waits in FPending
       return false;
     case SDL_TEXTINPUT:

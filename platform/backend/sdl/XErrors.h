@@ -14,3 +14,16 @@ void* XDisplayOf(SDL_Window* window);
 // those requests cause reach the handler above. SDL puts Xlib's own handler back, which ends
 // the process, just before it closes the display; the backend flushes before it quits SDL.
 void SyncXRequests(void* display);
+
+union SDL_Event;
+
+// Has SDL pass on the window system's own events, among them the one that says a window was
+// destroyed; on another video driver, or without X, it does nothing.
+void WatchWindowSystemEvents();
+// Whether e says that window's X window was destroyed: by another program, when the layer
+// still holds the window (xdotool windowclose, a session tool).
+bool IsDestructionOf(const SDL_Event& e, SDL_Window* window);
+// A window destroyed behind SDL's back cannot be shown again, nor even destroyed by SDL, which
+// would wait for ever for it to be unmapped; so this says once, in one line, what happened and
+// ends the process at once with a failure, as when the display itself is lost.
+[[noreturn]] void EndOnDestroyedWindow();

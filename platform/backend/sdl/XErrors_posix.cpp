@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -52,4 +53,28 @@ void* XDisplayOf(SDL_Window* window) {
 
 void SyncXRequests(void* display) {
   if (display) XSync(static_cast<Display*>(display), False);
+}
+
+void WatchWindowSystemEvents() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool IsDestructionOf(const SDL_Event& e, SDL_Window* window) {
+  if (e.type != SDL_SYSWMEVENT || !e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11)
+    return false;
+  const XEvent& x = e.syswm.msg->msg.x11.event;
+  if (x.type != DestroyNotify) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  return x.xdestroywindow.window == info.info.x11.window;
+}
+
+void EndOnDestroyedWindow() {
+  std::fprintf(stderr, "%s: its window was destroyed by another program, so the program ends\n",
+               program_invocation_short_name);
+  std::fflush(nullptr);
+  _exit(1);
 }

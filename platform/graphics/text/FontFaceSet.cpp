@@ -69,6 +69,13 @@ TFontFaceSet::TFontFaceSet(const TFontKey& key) : FKey(key) {
   }
   if (FFaces.empty()) {
     FcPatternDestroy(FPattern);
+    // A machine with no font at all (a bare container, a fresh Windows prefix) says so: the
+    // face asked for is not what is missing.
+    const FcFontSet* installed = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+    if (!installed || installed->nfont == 0)
+      throw EInvalidOperation(
+          "No font is installed (fontconfig finds none), so no text can be drawn in \"" +
+          FKey.Name + "\"");
     throw EInvalidOperation("No installed font can draw text in \"" + FKey.Name + "\"");
   }
   FBuffer = hb_buffer_create();

@@ -17,18 +17,34 @@ TFontLibrary::TFontLibrary() {
   if (FT_Init_FreeType(&FLibrary) != 0) throw EOutOfResources("FreeType cannot be initialised");
 }
 
+namespace {
+
+FcConfig* ReadConfiguration() {
+  FcConfig* config = FcConfigGetCurrent();
+  if (!config) return nullptr;
+  // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
+  FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()), FcFalse);
+  if (!FcConfigGetFonts(config, FcSetSystem)) FcConfigBuildFonts(config);
+  return config;
+}
+
+}  // namespace
+
 void TFontLibrary::Initialize() {
   std::call_once(FInitialized, [this] {
     // The configuration stays current until the process ends.
     const TKeptForProcess kept;
-    FConfig = FcConfigGetCurrent();
-    if (!FConfig) return;
-    // A missing alias file is not fatal: the faces then resolve by fontconfig's own rules.
-    FcConfigParseAndLoad(FConfig, reinterpret_cast<const FcChar8*>(FindAliasFile().c_str()),
-                         FcFalse);
-    if (!FcConfigGetFonts(FConfig, FcSetSystem)) FcConfigBuildFonts(FConfig);
+    try {
+      FConfig = (FReader ? FReader : &ReadConfiguration)();
+    } catch (...) {
+      // Kept for every user of the fonts rather than raised here: on the loading thread it
+      // would end the process, while on a thread that needs the fonts it is an error like any
+      // other, which reaches the entry point at start-up and is shown there.
+      FFailure = std::current_exception();
+    }
     StartupTrace::Step("font configuration");
   });
+  if (FFailure) std::rethrow_exception(FFailure);
 }
 
 void TFontLibrary::InitializeInBackground() {
@@ -36,10 +52,22 @@ void TFontLibrary::InitializeInBackground() {
   // The library is never destroyed, so the thread may outlive every caller; it touches nothing
   // but the configuration, which every user of the fonts reaches through Initialize.
   try {
-    std::thread([this] { Initialize(); }).detach();
+    std::thread([this] {
+      try {
+        Initialize();
+      } catch (...) {
+        // Initialize keeps the failure and raises it again to whoever needs the fonts.
+      }
+    }).detach();
   } catch (const std::system_error&) {
     // Without a thread the configuration is read on first use, as it would be anyway.
   }
+}
+
+TFontLibrary::TConfigReader TFontLibrary::SetConfigReader(TConfigReader reader) {
+  const TConfigReader previous = FReader;
+  FReader = reader;
+  return previous;
 }
 
 FcConfig* TFontLibrary::Config() {

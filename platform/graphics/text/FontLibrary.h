@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,11 +24,17 @@ class TFontLibrary {
   static TFontLibrary& Instance();
 
   // Loads the alias file into fontconfig's current configuration, once; a call while another
-  // thread is doing it waits for that one to end.
+  // thread is doing it waits for that one to end. Should the loading fail, this call and every
+  // later one raise what it raised, on whichever thread the loading ran.
   void Initialize();
   // Runs Initialize on a thread of its own, once, and returns at once.
   void InitializeInBackground();
   FcConfig* Config();
+  // What reads the configuration, the current one with the aliases unless a test puts in one
+  // that fails, to show what a failure while loading does. It must be set before the first
+  // Initialize; returns the reader that was there, and nullptr restores the standard one.
+  using TConfigReader = FcConfig* (*)();
+  TConfigReader SetConfigReader(TConfigReader reader);
 
   // The face at index of file, opened once and shared; null when it cannot be opened. A face
   // that failed is tried again when next asked for, since what failed (memory, open files) may
@@ -51,6 +58,8 @@ class TFontLibrary {
   std::once_flag FInitialized;
   std::atomic<bool> FStarted{false};
   FcConfig* FConfig = nullptr;
+  TConfigReader FReader = nullptr;
+  std::exception_ptr FFailure;
   FT_Library FLibrary = nullptr;
   TFaceOpener FOpener = &TFaceFile::Open;
   // Keyed by the index and the file name; only faces that opened.

@@ -163,11 +163,18 @@ bool TObjectInspector::Apply(const std::string& path, const std::string& valueTe
   } catch (const Exception& e) {
     ShowError(e.Message());
   }
+  if (changed) ShowChange(target);
   // The component may have a new name; the selection follows it.
   if (auto* control = dynamic_cast<TControl*>(&target); control && SameText(path, "Name"))
     FSurface.Select(control);
   Refresh();
   return changed;
+}
+
+void TObjectInspector::ShowChange(TComponent& target) {
+  // A component need not repaint for every property: one set on an object it holds (a font's
+  // height) reaches the object alone. The designed form shows what it holds now all the same.
+  if (auto* control = dynamic_cast<TControl*>(&target)) control->Invalidate();
 }
 
 bool TObjectInspector::SetValue(int row, const std::string& text) {
@@ -266,6 +273,7 @@ bool TObjectInspector::SetFont(int row, const TFont& font) {
   } catch (const Exception& e) {
     ShowError(e.Message());
   }
+  if (changed) ShowChange(Target());
   Refresh();
   return changed;
 }

@@ -77,6 +77,8 @@ class TObjectInspector {
     const TPropInfo* Prop = nullptr;
   };
   TResolved Resolve(const std::string& path) const;
+  // Has the designed form paint a changed component again at its next paint.
+  void ShowChange(TComponent& target);
   void AddRows(TPersistent& object, const std::string& prefix, int depth);
   bool Apply(const std::string& path, const std::string& valueText);
 
