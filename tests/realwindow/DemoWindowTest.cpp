@@ -64,6 +64,35 @@ int FieldAfter(const std::string& text, const std::string& label) {
   return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
+// Another client's window on the same desktop, small and in the top-left corner, clear of the
+// demo's: the one that is active while a test clicks into the demo.
+class TOtherWindow {
+ public:
+  TOtherWindow() {
+    char program[] = "xlogo", geometry[] = "-geometry", where[] = "120x80+20+20";
+    char* argv[] = {program, geometry, where, nullptr};
+    if (posix_spawnp(&FPid, program, nullptr, nullptr, argv, environ) != 0) FPid = -1;
+    if (FPid > 0) FXid = FindXWindow("xlogo");
+  }
+  ~TOtherWindow() {
+    if (FPid <= 0) return;
+    ::kill(FPid, SIGKILL);
+    ::waitpid(FPid, nullptr, 0);
+  }
+  TOtherWindow(const TOtherWindow&) = delete;
+  TOtherWindow& operator=(const TOtherWindow&) = delete;
+  const std::string& Xid() const { return FXid; }
+
+ private:
+  pid_t FPid = -1;
+  std::string FXid;
+};
+
+std::string ActiveXWindow() {
+  const std::string out = RunCommand("xdotool getactivewindow 2>/dev/null").Output;
+  return out.substr(0, out.find('\n'));
+}
+
 class DemoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -241,6 +270,22 @@ TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
   ExpectGauges(60, "after the resizes");
 
   // Closing the window through the window manager ends the program with 0.
+  CloseAndExpectACleanExit();
+}
+
+// A click into the demo while another program's window is active brings the demo forward and
+// acts at once: the track bar pages by 2 toward the pointer, and both gauges show it.
+TEST_F(DemoWindow, AFirstClickWhileAnotherWindowIsActiveActs) {
+  ExpectGauges(0, "at the start");
+  TOtherWindow other;
+  ASSERT_FALSE(other.Xid().empty()) << "xlogo does not show (x11-apps)";
+  ASSERT_TRUE(XDoTool("windowactivate --sync " + other.Xid()));
+  ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Xid(); }))
+      << "the other window does not become active";
+  const TPoint thumb = ThumbCentre(0);
+  ASSERT_TRUE(Mouse("click 1", {thumb.X + 120, thumb.Y}));
+  EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == FXid; })) << "the demo is not active";
+  ExpectGauges(2, "one click into the inactive window");
   CloseAndExpectACleanExit();
 }
 
