@@ -151,6 +151,9 @@ class DemoWindow : public ::testing::Test {
   void CloseAndExpectACleanExit() {
     ASSERT_TRUE(XDoTool("windowactivate --sync " + FXid));
     ASSERT_TRUE(XDoTool("key alt+F4"));
+    ExpectACleanExit();
+  }
+  void ExpectACleanExit() {
     int status = -1;
     // Under the sanitizers the leak check at the exit takes a few seconds of its own.
     const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
@@ -415,6 +418,24 @@ TEST_F(DemoWindowStartedMaximised, PaintsTheWholeWindow) {
   ExpectAtTheDesignedPlace("restored");
   ExpectPaintedWhole(2, "restored");
   CloseAndExpectACleanExit();
+}
+
+// The close box of the frame the window manager draws ends the program as Alt+F4 does.
+TEST_F(DemoWindow, TheFramesCloseBoxEndsIt) {
+  ExpectAtTheDesignedPlace("at the start");
+  ExpectGauges(0, "at the start");
+  // The close box is the last button at the right end of the title bar in the default themes
+  // of both window managers the tests run under: about half the title bar's height in from the
+  // client area's right edge, and in the middle of the title bar, whose height is the frame's
+  // top less its side border.
+  const std::vector<int> frame = Frame();
+  ASSERT_EQ(frame.size(), 4u);
+  const TRect client = Client();
+  const int title = frame[2] - frame[0];
+  const TPoint box{client.Right - title / 2 - 2, client.Top - title / 2};
+  ASSERT_TRUE(
+      XDoTool("mousemove " + std::to_string(box.X) + " " + std::to_string(box.Y) + " click 1"));
+  ExpectACleanExit();
 }
 
 // Started and closed at once, once its first picture shows: nothing leaks and nothing else is
