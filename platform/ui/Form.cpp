@@ -198,7 +198,8 @@ void TForm::SetVisible(bool v) {
     CurrentBackend().ShowWindow(FWindowId, true);
     StartupTrace::Step("window shown");
     CurrentBackend().RaiseWindow(FWindowId);
-    AdoptWindowFrame();
+    // The window shows in its normal state first; the form's own state is asked for after.
+    AdoptWindowFrame(wsNormal);
     if (FWindowState != wsNormal)
       CurrentBackend().SetWindowState(FWindowId, FWindowState == wsMaximized
                                                      ? TBackendWindowState::Maximized
@@ -216,14 +217,28 @@ void TForm::SetVisible(bool v) {
   NotifyAccessible(*this, TAccessibleEventKind::StateChanged);
 }
 
-void TForm::AdoptWindowFrame() {
+void TForm::AdoptWindowFrame(TWindowState windowState) {
   TFrameExtents frame;
   if (!CurrentBackend().FrameExtents(FWindowId, frame) || frame == FFrame) return;
+  const TSize client = WindowSize();
+  FFrame = frame;
+  const bool framed = frame != TFrameExtents{};
+  if (FWindowFramed || windowState != wsNormal) {
+    // Once the window sits in the window manager's frame, a new frame is the manager's doing (a
+    // maximised window loses its borders under some), and so is the size of a maximised or
+    // minimised window: the client area keeps the size the window has, and the outer rectangle
+    // follows. Asking for another size here would be refused while the window is maximised, and
+    // the window would then be painted at the size asked for, not at the one it has.
+    FWindowFramed = FWindowFramed || framed;
+    TWinControl::SetBounds(Left(), Top(),
+                           ClampToInt32(std::int64_t{client.cx} + frame.Left + frame.Right),
+                           ClampToInt32(std::int64_t{client.cy} + frame.Top + frame.Bottom));
+    return;
+  }
+  FWindowFramed = framed;
   // The outer rectangle is what the form says, so the client area takes what the real frame
   // leaves of it; but a size last given as the client's stays the client's, and the outer one
   // grows or shrinks with the frame instead.
-  const TSize client = WindowSize();
-  FFrame = frame;
   const std::int32_t width =
       FKeepClientWidth ? ClampToInt32(std::int64_t{client.cx} + frame.Left + frame.Right) : Width();
   const std::int32_t height = FKeepClientHeight

@@ -190,9 +190,10 @@ class TForm : public TWinControl {
  private:
   TRect ScreenClientRect() const;
   void CreateWindowHandle();
-  // Takes the frame the window manager reports for the shown window and places the client
-  // area so that the outer rectangle stays the form's.
-  void AdoptWindowFrame();
+  // Takes the frame the window manager reports for the shown window and, the first time, places
+  // the client area so that the outer rectangle stays the form's; after that, and while the
+  // window is in another state than normal, the outer rectangle follows the window's size.
+  void AdoptWindowFrame(TWindowState windowState);
   void PaintScrollBars(HDC dc);
   void PaintMenuBar(HDC dc);
   // The pointer on the menu bar, or pressed anywhere while a menu is open: true when the menu
@@ -210,6 +211,9 @@ class TForm : public TWinControl {
   TPosition FPosition = kDefaultPosition;
   TWindowState FWindowState = kDefaultWindowState;
   TFrameExtents FFrame = kNominalFrame;
+  // The window has been placed inside a frame the window manager reported, so that its outer
+  // rectangle was the form's; later frames leave the window's size alone.
+  bool FWindowFramed = false;
   TScrollBarPart FHorzScrollBar{sbHorizontal};
   TScrollBarPart FVertScrollBar{sbVertical};
   TScrollBarPart* FScrollTracking = nullptr;  // the bar the mouse holds

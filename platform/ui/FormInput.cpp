@@ -46,7 +46,7 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
     }
     case TBackendEventKind::Move:
       // A window manager that framed the window only after it was shown moves it then.
-      AdoptWindowFrame();
+      AdoptWindowFrame(FWindowState);
       FLeft = e.Pos.X - FFrame.Left;
       FTop = e.Pos.Y - FFrame.Top;
       break;

@@ -4,7 +4,9 @@
 # open dialog, pick the
 # gauge on the Samples page, drag it onto the form, make it 401 pixels wide, set its progress to
 # 57 in the inspector and save the form with Ctrl+S and the save dialog. The form tool then renders the saved file, and the
-# gauge's inner row must have 227 of its 399 columns in the fore colour.
+# gauge's inner row must have 227 of its 399 columns in the fore colour. The drag and the first
+# click into the inspector each go to a window behind the other one, so a press that only
+# brought its window forward would leave the form without its gauge or its settings.
 #
 #   designer-session.sh DESIGNER FORMTOOL PACKAGE [SCREENSHOT.png]
 set -u
@@ -49,13 +51,13 @@ window "Install package" >/dev/null || fail "no install dialog"
 answer "$package"
 click "$main" 102 34                   # the Samples tab
 click "$main" 55 61                    # its second icon, the colour gauge
-xdotool windowactivate --sync "$form" 2>/dev/null; sleep 0.3
+# The designed form is behind the main window now: the press that brings it forward also starts
+# the placing drag, as on any desktop.
 xdotool mousemove --window "$form" 24 24; sleep 0.2; xdotool mousedown 1; sleep 0.1
 xdotool mousemove --window "$form" 200 50; sleep 0.1
 xdotool mousemove --window "$form" 424 72; sleep 0.1; xdotool mouseup 1; sleep 0.5
 row() { echo $((85 + $1 * 18 + 9)); }
-# A press that activates a window does not reach it, so the main window is activated first.
-xdotool windowactivate --sync "$main" 2>/dev/null; sleep 0.3
+# The first click into the main window, which is behind the form now, picks the row.
 click "$main" 200 "$(row 4)"           # Width
 xdotool type --delay 5 "401"; xdotool key Return; sleep 0.3
 click "$main" 200 "$(row 14)"          # GGProgress

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,12 @@ constexpr int kOuterLeft = 424, kOuterTop = 288, kOuterWidth = 460, kOuterHeight
 const TRect kColourGauge = Bounds(24 + kBorder, 40 + kBorder, 401, 50);
 const TRect kStockGauge = Bounds(24 + kBorder, 104 + kBorder, 401, 50);
 const TRect kTrackBar = Bounds(22 + kBorder, 176 + kBorder, 409, 33);
+// Every control of the form; the rest of the client area is the form's own colour.
+const TRect kControls[] = {kColourGauge, kStockGauge, kTrackBar,
+                           Bounds(24 + kBorder, 8 + kBorder, 25, 25),  // Image1
+                           // Label1, which sizes itself to its text, as wide as the gauges
+                           Bounds(64 + kBorder, 16 + kBorder, 425 - 64, 13),
+                           Bounds(32 + kBorder, 224 + kBorder, 385, 177)};  // Memo1
 constexpr std::uint32_t kForeRgb = 0x469DF5;    // GGForeColor 16096582 as 0x00RRGGBB
 constexpr std::uint32_t kBackRgb = 0xE0E0E0;    // GGBackColor 14737632
 constexpr std::uint32_t kScrollRgb = 0xC8C8C8;  // a scroll bar's track
@@ -58,10 +65,55 @@ int CountInRow(const std::vector<std::uint32_t>& shot, int width, const TRect& r
   return n;
 }
 
+// The numbers of an X property as xprop prints them ("_NET_WORKAREA(CARDINAL) = 0, 0, 1280, 1024").
+std::vector<int> PropertyNumbers(const std::string& args) {
+  const std::string out = RunCommand("xprop " + args).Output;
+  const std::size_t eq = out.find('=');
+  std::vector<int> v;
+  if (eq == std::string::npos) return v;
+  std::istringstream in(out.substr(eq + 1));
+  int n;
+  char comma;
+  while (in >> n) {
+    v.push_back(n);
+    in >> comma;
+  }
+  return v;
+}
+
 // Numbers that a tool prints after a label ("Width: 458").
 int FieldAfter(const std::string& text, const std::string& label) {
   const std::size_t at = text.find(label);
   return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+// Another client's window on the same desktop, small and in the top-left corner, clear of the
+// demo's: the one that is active while a test clicks into the demo.
+class TOtherWindow {
+ public:
+  TOtherWindow() {
+    char program[] = "xlogo", geometry[] = "-geometry", where[] = "120x80+20+20";
+    char* argv[] = {program, geometry, where, nullptr};
+    if (posix_spawnp(&FPid, program, nullptr, nullptr, argv, environ) != 0) FPid = -1;
+    if (FPid > 0) FXid = FindXWindow("xlogo");
+  }
+  ~TOtherWindow() {
+    if (FPid <= 0) return;
+    ::kill(FPid, SIGKILL);
+    ::waitpid(FPid, nullptr, 0);
+  }
+  TOtherWindow(const TOtherWindow&) = delete;
+  TOtherWindow& operator=(const TOtherWindow&) = delete;
+  const std::string& Xid() const { return FXid; }
+
+ private:
+  pid_t FPid = -1;
+  std::string FXid;
+};
+
+std::string ActiveXWindow() {
+  const std::string out = RunCommand("xdotool getactivewindow 2>/dev/null").Output;
+  return out.substr(0, out.find('\n'));
 }
 
 class DemoWindow : public ::testing::Test {
@@ -99,6 +151,9 @@ class DemoWindow : public ::testing::Test {
   void CloseAndExpectACleanExit() {
     ASSERT_TRUE(XDoTool("windowactivate --sync " + FXid));
     ASSERT_TRUE(XDoTool("key alt+F4"));
+    ExpectACleanExit();
+  }
+  void ExpectACleanExit() {
     int status = -1;
     // Under the sanitizers the leak check at the exit takes a few seconds of its own.
     const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
@@ -120,19 +175,84 @@ class DemoWindow : public ::testing::Test {
                   FieldAfter(info, "Height:"));
   }
   // The frame the window manager put round it: left, right, top, bottom.
-  std::vector<int> Frame() const {
-    std::string out = RunCommand("xprop -id " + FXid + " _NET_FRAME_EXTENTS").Output;
-    const std::size_t eq = out.find('=');
-    std::vector<int> v;
-    if (eq == std::string::npos) return v;
-    std::istringstream in(out.substr(eq + 1));
-    int n;
-    char comma;
-    while (in >> n) {
-      v.push_back(n);
-      in >> comma;
-    }
-    return v;
+  std::vector<int> Frame() const { return PropertyNumbers("-id " + FXid + " _NET_FRAME_EXTENTS"); }
+  // The window manager's word on the window: maximised both ways, or iconic (minimised).
+  bool Maximised() const {
+    const std::string state = RunCommand("xprop -id " + FXid + " _NET_WM_STATE").Output;
+    return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+           state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+  }
+  bool Iconic() const {
+    return RunCommand("xprop -id " + FXid + " WM_STATE").Output.find("Iconic") != std::string::npos;
+  }
+  // Waits until the whole window, frame included, is where and as large as the form says, once
+  // the program has placed it inside the frame the window manager reports.
+  void ExpectAtTheDesignedPlace(const char* after) {
+    std::vector<int> frame;
+    TRect client;
+    WaitUntil([&] {
+      frame = Frame();
+      client = Client();
+      return frame.size() == 4u && client.Left - frame[0] == kOuterLeft &&
+             client.Top - frame[2] == kOuterTop &&
+             client.Width() + frame[0] + frame[1] == kOuterWidth &&
+             client.Height() + frame[2] + frame[3] == kOuterHeight;
+    });
+    ASSERT_EQ(frame.size(), 4u) << after << ": the window manager reports no frame";
+    EXPECT_EQ(client.Left - frame[0], kOuterLeft) << after;
+    EXPECT_EQ(client.Top - frame[2], kOuterTop) << after;
+    EXPECT_EQ(client.Width() + frame[0] + frame[1], kOuterWidth) << after;
+    EXPECT_EQ(client.Height() + frame[2] + frame[3], kOuterHeight) << after;
+  }
+  // Waits until the window is maximised: its client area spans the desktop's work area (the
+  // screen less the window manager's panels) from side to side and down to its bottom, below
+  // the title bar. Some managers keep a maximised window's borders and report them; others move
+  // them off the screen and still report them, so the frame's figures say nothing here.
+  void ExpectMaximised(const char* after) {
+    const std::vector<int> work = PropertyNumbers("-root _NET_WORKAREA");
+    ASSERT_GE(work.size(), 4u) << "the window manager reports no work area";
+    const TRect area = Bounds(work[0], work[1], work[2], work[3]);
+    TRect client;
+    const bool filled = WaitUntil([&] {
+      client = Client();
+      return Maximised() && client.Left == area.Left && client.Right == area.Right &&
+             client.Bottom == area.Bottom && client.Top > area.Top;
+    });
+    EXPECT_TRUE(filled) << after << ": the client area is " << client.Width() << " x "
+                        << client.Height() << " at " << client.Left << ", " << client.Top
+                        << " in a work area of " << area.Width() << " x " << area.Height();
+  }
+  // Waits until every pixel of the client area outside the controls is the form's colour, and
+  // then until both gauges show percent at their designed places.
+  void ExpectPaintedWhole(int percent, const char* after) {
+    TRect client;
+    int wrong = -1;
+    TPoint first{-1, -1};
+    std::uint32_t firstRgb = 0;
+    const bool whole = WaitUntil([&] {
+      client = Client();
+      const std::vector<std::uint32_t> shot = Shot(client);
+      if (shot.empty()) return false;
+      wrong = 0;
+      for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x) {
+          const std::uint32_t rgb = shot[static_cast<std::size_t>(y) * client.Width() + x];
+          if (rgb == kFaceRgb ||
+              std::any_of(std::begin(kControls), std::end(kControls), [&](const TRect& r) {
+                return r.Contains({x, y});
+              }))
+            continue;
+          if (wrong++ == 0) {
+            first = {x, y};
+            firstRgb = rgb;
+          }
+        }
+      return wrong == 0;
+    });
+    EXPECT_TRUE(whole) << after << ": " << wrong << " pixels of the " << client.Width() << " x "
+                       << client.Height() << " client area are not the form's colour, the first at "
+                       << first.X << ", " << first.Y << " (" << std::hex << firstRgb << ")";
+    ExpectGauges(percent, after);
   }
   std::vector<std::uint32_t> Shot(const TRect& client) const {
     return CaptureXWindow(FXid, client.Width(), client.Height());
@@ -173,23 +293,8 @@ class DemoWindow : public ::testing::Test {
 };
 
 TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
-  // The whole window, frame included, is where and as large as the form says, once the
-  // program has placed it inside the frame the window manager reports.
-  std::vector<int> frame;
-  TRect client;
-  WaitUntil([&] {
-    frame = Frame();
-    client = Client();
-    return frame.size() == 4u && client.Left - frame[0] == kOuterLeft &&
-           client.Top - frame[2] == kOuterTop &&
-           client.Width() + frame[0] + frame[1] == kOuterWidth &&
-           client.Height() + frame[2] + frame[3] == kOuterHeight;
-  });
-  ASSERT_EQ(frame.size(), 4u) << "openbox reports no frame";
-  EXPECT_EQ(client.Left - frame[0], kOuterLeft);
-  EXPECT_EQ(client.Top - frame[2], kOuterTop);
-  EXPECT_EQ(client.Width() + frame[0] + frame[1], kOuterWidth);
-  EXPECT_EQ(client.Height() + frame[2] + frame[3], kOuterHeight);
+  ExpectAtTheDesignedPlace("at the start");
+  const TRect client = Client();
   // The icon of our own drawing reached the window manager.
   EXPECT_NE(RunCommand("xprop -id " + FXid + " _NET_WM_ICON").Output.find("32 x 32"),
             std::string::npos);
@@ -242,6 +347,95 @@ TEST_F(DemoWindow, PlacedFramedDrivenScrolledAndClosed) {
 
   // Closing the window through the window manager ends the program with 0.
   CloseAndExpectACleanExit();
+}
+
+// A click into the demo while another program's window is active brings the demo forward and
+// acts at once: the track bar pages by 2 toward the pointer, and both gauges show it.
+TEST_F(DemoWindow, AFirstClickWhileAnotherWindowIsActiveActs) {
+  ExpectGauges(0, "at the start");
+  TOtherWindow other;
+  ASSERT_FALSE(other.Xid().empty()) << "xlogo does not show (x11-apps)";
+  ASSERT_TRUE(XDoTool("windowactivate --sync " + other.Xid()));
+  ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Xid(); }))
+      << "the other window does not become active";
+  const TPoint thumb = ThumbCentre(0);
+  ASSERT_TRUE(Mouse("click 1", {thumb.X + 120, thumb.Y}));
+  EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == FXid; })) << "the demo is not active";
+  ExpectGauges(2, "one click into the inactive window");
+  CloseAndExpectACleanExit();
+}
+
+// Maximised, restored, minimised and restored again through the window manager, as a user does
+// from the frame's buttons and the task bar: each time the window has the size the manager gave
+// it, painted whole, with the controls where they were.
+TEST_F(DemoWindow, MaximisedRestoredAndMinimisedAtRunTime) {
+  ExpectAtTheDesignedPlace("at the start");
+  ExpectGauges(0, "at the start");
+  const std::string wmctrl = "wmctrl -i -r " + FXid + " -b ";
+  ASSERT_TRUE(RunCommand(wmctrl + "add,maximized_vert,maximized_horz").Ok) << "wmctrl is missing";
+  ExpectMaximised("maximised");
+  ExpectPaintedWhole(0, "maximised");
+  ASSERT_TRUE(RunCommand(wmctrl + "remove,maximized_vert,maximized_horz").Ok);
+  ASSERT_TRUE(WaitUntil([&] { return !Maximised(); }));
+  ExpectAtTheDesignedPlace("restored");
+  ExpectPaintedWhole(0, "restored");
+
+  ASSERT_TRUE(XDoTool("windowminimize " + FXid));
+  ASSERT_TRUE(WaitUntil([&] { return Iconic(); })) << "the window is not minimised";
+  // Activating a minimised window, as its task bar button does, shows it again.
+  ASSERT_TRUE(RunCommand("wmctrl -i -a " + FXid).Ok);
+  ASSERT_TRUE(WaitUntil([&] { return !Iconic() && ActiveXWindow() == FXid; }))
+      << "the window does not come back";
+  ExpectAtTheDesignedPlace("back from minimised");
+  ExpectPaintedWhole(0, "back from minimised");
+  // And it takes the keyboard again: the track bar still has the focus.
+  ASSERT_TRUE(XDoTool("key Right"));
+  ExpectGauges(1, "Right after the window came back");
+  CloseAndExpectACleanExit();
+}
+
+// Started as a desktop's launcher asks for a maximised window: the manager's size is the one
+// painted, however the program's placing of its window and the manager's maximising interleave.
+class DemoWindowStartedMaximised : public DemoWindow {
+ protected:
+  void SetUp() override {
+    ::setenv("COLORGAUGE_WINDOW_STATE", "maximized", 1);
+    DemoWindow::SetUp();
+    ::unsetenv("COLORGAUGE_WINDOW_STATE");
+  }
+};
+
+TEST_F(DemoWindowStartedMaximised, PaintsTheWholeWindow) {
+  ExpectMaximised("started maximised");
+  ExpectPaintedWhole(0, "started maximised");
+  // A click on the track bar still lands on it where it is designed to be.
+  const TPoint thumb = ThumbCentre(0);
+  ASSERT_TRUE(Mouse("click 1", {thumb.X + 120, thumb.Y}));
+  ExpectGauges(2, "a click beside the thumb");
+  // Restored, it takes the place and size the form was designed with.
+  ASSERT_TRUE(RunCommand("wmctrl -i -r " + FXid + " -b remove,maximized_vert,maximized_horz").Ok)
+      << "wmctrl is missing";
+  ExpectAtTheDesignedPlace("restored");
+  ExpectPaintedWhole(2, "restored");
+  CloseAndExpectACleanExit();
+}
+
+// The close box of the frame the window manager draws ends the program as Alt+F4 does.
+TEST_F(DemoWindow, TheFramesCloseBoxEndsIt) {
+  ExpectAtTheDesignedPlace("at the start");
+  ExpectGauges(0, "at the start");
+  // The close box is the last button at the right end of the title bar in the default themes
+  // of both window managers the tests run under: about half the title bar's height in from the
+  // client area's right edge, and in the middle of the title bar, whose height is the frame's
+  // top less its side border.
+  const std::vector<int> frame = Frame();
+  ASSERT_EQ(frame.size(), 4u);
+  const TRect client = Client();
+  const int title = frame[2] - frame[0];
+  const TPoint box{client.Right - title / 2 - 2, client.Top - title / 2};
+  ASSERT_TRUE(
+      XDoTool("mousemove " + std::to_string(box.X) + " " + std::to_string(box.Y) + " click 1"));
+  ExpectACleanExit();
 }
 
 // Started and closed at once, once its first picture shows: nothing leaks and nothing else is

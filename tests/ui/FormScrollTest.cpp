@@ -186,6 +186,65 @@ TEST_F(UiTest, TheOuterRectangleIsTheFormsWithTheFrameTheWindowManagerReports) {
   }
 }
 
+TEST_F(UiTest, AFrameReportedAfterThePlacingFollowsTheWindowsSize) {
+  struct Case {
+    const char* name;
+    TFrameExtents shown;  // the frame the window manager reports when the window shows
+    bool maximise;        // the window manager maximises the window after that
+    TFrameExtents later;  // the frame it reports next
+    TSize client;         // the client size the window has then
+  };
+  constexpr TFrameExtents kFrame{1, 20, 1, 5};
+  const Case cases[] = {
+      // A maximised window loses its borders under some window managers: its size stays the
+      // one the manager gave it.
+      {"maximised", kFrame, true, {0, 19, 0, 0}, {1280, 1005}},
+      // A new frame round a normal window (another theme) keeps its client area too.
+      {"new theme", kFrame, false, {4, 30, 4, 4}, {458, 426}},
+      // A window shown before the manager framed it is placed in the frame once it comes, so
+      // that its outer rectangle is the form's.
+      {"framed late", {0, 0, 0, 0}, false, kFrame, {458, 426}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Backend->SetFrameExtents(c.shown);
+    TForm* form = new TForm(Application);
+    form->SetBounds(424, 288, 460, 451);
+    form->Show();
+    const TBackendWindowId id = form->WindowId();
+    auto inject = [&](TBackendEvent e) {
+      e.Window = id;
+      Backend->Inject(e);
+      Application->ProcessMessages();
+    };
+    if (c.maximise) {
+      TBackendEvent state;
+      state.Kind = TBackendEventKind::StateChange;
+      state.State = TBackendWindowState::Maximized;
+      inject(state);
+      TBackendEvent resize;
+      resize.Kind = TBackendEventKind::Resize;
+      resize.Size = c.client;
+      inject(resize);
+    }
+    Backend->SetFrameExtents(c.later);
+    TBackendEvent move;
+    move.Kind = TBackendEventKind::Move;
+    move.Pos = {424 + c.later.Left, 288 + c.later.Top};
+    inject(move);
+    const TRect bounds = Backend->Window(id)->ScreenBounds;
+    EXPECT_EQ(bounds.Width(), c.client.cx);
+    EXPECT_EQ(bounds.Height(), c.client.cy);
+    EXPECT_EQ(form->Width(), c.client.cx + c.later.Left + c.later.Right);
+    EXPECT_EQ(form->Height(), c.client.cy + c.later.Top + c.later.Bottom);
+    EXPECT_EQ(form->Left(), 424);
+    EXPECT_EQ(form->Top(), 288);
+    // Painted to the window's last pixel, in the form's colour.
+    EXPECT_EQ(Pixel(form, c.client.cx - 1, c.client.cy - 1), Px(clBtnFace));
+    delete form;
+  }
+}
+
 TEST_F(UiTest, AFormShowsInItsWindowState) {
   struct Case {
     TWindowState state;

@@ -82,6 +82,10 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Long input-method compositions arrive whole instead of cut at 32 bytes.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // A click into a window behind another both brings it forward and acts, as on any desktop;
+  // SDL's default drops the press that activates the window, so a first click on a track bar
+  // or a designer's form would do nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   ChooseVideoDriver();
   // Before SDL opens its displays, so that the handler SDL saves and puts back when it quits is
   // ours: SDL sends its wake-ups through a second connection of its own, which it closes only

@@ -96,6 +96,10 @@ bool TSdlWindow::ExposeQueued() const {
 
 void TSdlWindow::SetBounds(const TRect& b) {
   FPosition = {b.Left, b.Top};
+  // The window manager keeps a maximised window's place and size, and refuses a request to
+  // change them; SDL would take the size asked for as the window's all the same and make its
+  // surface that size, leaving the rest of the window unpainted.
+  if (SDL_GetWindowFlags(FWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
   SDL_SetWindowPosition(FWindow, b.Left, b.Top);
   SDL_SetWindowSize(FWindow, std::max(b.Width(), 1), std::max(b.Height(), 1));
 }
