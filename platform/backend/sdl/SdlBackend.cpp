@@ -5,11 +5,13 @@
 #include <atomic>
 #include <cmath>
 
+#include "backend/DesktopResolution.h"
 #include "backend/sdl/IbusConnection.h"
 #include "backend/sdl/SdlKeys.h"
 #include "backend/sdl/SdlSourceWait.h"
 #include "backend/sdl/VideoDriver.h"
 #include "backend/sdl/XErrors.h"
+#include "backend/sdl/XResources.h"
 #include "core/Exceptions.h"
 #include "graphics/PixelBudget.h"
 
@@ -310,11 +312,20 @@ TRect TSdlBackend::ScreenRect() {
 }
 
 int TSdlBackend::PixelsPerInch() {
+  // Read once: a form loaded later in the run scales as the first did.
+  if (FPixelsPerInch) return FPixelsPerInch;
+  const int forced = DesktopResolution::ForcedByEnvironment();
+  const TXResolution x = forced ? TXResolution{} : ReadXResolution();
+  int display = 0;
   float vdpi = 0;
-  if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) != 0) return 96;
-  // A display that reports no physical size, or a nonsense one, gives figures no screen has.
-  const int ppi = static_cast<int>(std::lround(vdpi));
-  return ppi >= 48 && ppi <= 480 ? ppi : 96;
+  if (!forced && SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) == 0)
+    display = static_cast<int>(std::lround(vdpi));
+  // A display that reports no physical size, or a nonsense one, gives figures no screen has;
+  // Choose passes over those to the next source.
+  if (display < DesktopResolution::kLowest || display > DesktopResolution::kHighest)
+    display = x.ScreenDpi;
+  FPixelsPerInch = DesktopResolution::Choose(forced, x.XftDpi, display);
+  return FPixelsPerInch;
 }
 
 bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {

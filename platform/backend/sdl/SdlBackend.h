@@ -92,6 +92,7 @@ class TSdlBackend final : public TBackend {
   int FCursor = 0;
   void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
   TEventSource* FSource = nullptr;
+  int FPixelsPerInch = 0;  // the desktop's resolution once read
   std::unique_ptr<TIbusConnection> FIme;
   // Events made from one SDL event, delivered before the next SDL event is read.
   std::deque<TBackendEvent> FPending;
