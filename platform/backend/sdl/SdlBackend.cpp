@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "backend/DesktopResolution.h"
 #include "backend/sdl/IbusConnection.h"
@@ -75,9 +77,6 @@ SDL_SystemCursor SystemCursor(int cursor) {
 static_assert(SDL_NUM_SYSTEM_CURSORS <= 12, "TSdlBackend::FCursors holds every system cursor");
 
 std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
-  // The plain framebuffer path: through software OpenGL the first frame takes about five times
-  // as long and ten times the memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL's defaults suit full-screen games: a desktop form neither stops the screen saver nor
   // switches off the desktop's compositor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -97,6 +96,21 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return nullptr;
   }
+  if (!ChooseFramebuffer()) {
+    // A window that cannot be drawn on would show nothing, or nothing at all; where the
+    // desktop also runs an X server for older programs, its windows can.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    const char* x = SDL_getenv("DISPLAY");
+    if (!x || !*x) return nullptr;
+    std::fprintf(stderr, "the windows open on the X display %s instead\n", x);
+    // Over SDL_VIDEODRIVER too: a user who named Wayland would rather see the window on X.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (InitVideo(ime) != 0) return nullptr;
+    if (!VideoDriverShowsWindows() || !ChooseFramebuffer()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      return nullptr;
+    }
+  }
   if (gUserEvent.load() == 0) {
     const Uint32 type = SDL_RegisterEvents(1);
     if (type == static_cast<Uint32>(-1)) {
@@ -112,6 +126,29 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   backend->FMods = SdlModsToShift(SDL_GetModState());
   backend->FIme = std::move(ime);
   return backend;
+}
+
+bool TSdlBackend::ChooseFramebuffer() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "x11" || name == "windows" || name == "offscreen" || name == "dummy") {
+    // The plain framebuffer path of the window system: through software OpenGL the first
+    // frame takes about five times as long and ten times the memory. SDL reads the hint when
+    // the first window surface is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return true;
+  }
+  // Wayland has no such path: SDL makes the window surface a texture of a renderer there, and
+  // without one (no EGL) refuses every surface, so that the window would never show a pixel.
+  // A window that is never shown tells whether the surface can be had before a form is made.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+  const bool drawable = probe && SDL_GetWindowSurface(probe);
+  if (!drawable)
+    std::fprintf(stderr, "windows cannot be drawn on SDL's %s video driver here (%s)\n",
+                 name.c_str(), SDL_GetError());
+  if (probe) SDL_DestroyWindow(probe);
+  return drawable;
 }
 
 TSdlBackend::~TSdlBackend() {

@@ -71,6 +71,9 @@ class TSdlBackend final : public TBackend {
   // The input method when the layer speaks to the daemon itself (SdlInputMethod.cpp): SDL's
   // video starts without its own client then, and each X key goes to the daemon first.
   static int InitVideo(std::unique_ptr<TIbusConnection>& ime);
+  // Picks how window surfaces are made on the video driver SDL started; false when none can
+  // be made there.
+  static bool ChooseFramebuffer();
   bool TakePending(TBackendEvent& out);
   void ImeKey(const SDL_Event& e);
   void ImePoll();
