@@ -37,20 +37,6 @@ int gPpi = 0;
 constexpr int kBorder = 1;
 constexpr std::uint32_t kForeRgb = 0x469DF5;  // GGForeColor 16096582 as 0x00RRGGBB
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 8000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-}
-
-int FieldAfter(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
-}
-
 // A stored coordinate at the scale num / den, rounded half away from zero.
 int Scaled(int v, int num, int den) {
   return static_cast<int>(std::lround(static_cast<double>(v) * num / den));

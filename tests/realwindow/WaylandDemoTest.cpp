@@ -40,20 +40,6 @@ constexpr std::uint32_t kBackRgb = 0xE0E0E0;  // GGBackColor 14737632
 // The colour gauge's inner area, inside its bevel, in the form's window (border margin of 1).
 constexpr int kInnerLeft = 26, kInnerTop = 42, kInnerWidth = 399, kInnerHeight = 48;
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 8000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
-
-int FieldAfter(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
-}
-
 class WaylandDemo : public ::testing::Test {
  protected:
   void SetUp() override {
