@@ -96,7 +96,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return nullptr;
   }
-  if (!ChooseFramebuffer()) {
+  SDL_Window* spare = nullptr;
+  if (!ChooseFramebuffer(&spare)) {
     // A window that cannot be drawn on would show nothing, or nothing at all; where the
     // desktop also runs an X server for older programs, its windows can.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -106,7 +107,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     // Over SDL_VIDEODRIVER too: a user who named Wayland would rather see the window on X.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     if (InitVideo(ime) != 0) return nullptr;
-    if (!VideoDriverShowsWindows() || !ChooseFramebuffer()) {
+    if (!VideoDriverShowsWindows() || !ChooseFramebuffer(&spare)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
       return nullptr;
     }
@@ -125,10 +126,11 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   std::unique_ptr<TSdlBackend> backend(new TSdlBackend());
   backend->FMods = SdlModsToShift(SDL_GetModState());
   backend->FIme = std::move(ime);
+  backend->FProbeWindow = spare;
   return backend;
 }
 
-bool TSdlBackend::ChooseFramebuffer() {
+bool TSdlBackend::ChooseFramebuffer(SDL_Window** probeKept) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver ? driver : "";
   if (name == "x11" || name == "windows" || name == "offscreen" || name == "dummy") {
@@ -147,7 +149,12 @@ bool TSdlBackend::ChooseFramebuffer() {
   if (!drawable)
     std::fprintf(stderr, "windows cannot be drawn on SDL's %s video driver here (%s)\n",
                  name.c_str(), SDL_GetError());
-  if (probe) SDL_DestroyWindow(probe);
+  // Kept until a form's window has its surface: with the last window of the renderer gone,
+  // SDL would let EGL go too, and starting it again costs most of what the probe did.
+  if (drawable)
+    *probeKept = probe;
+  else if (probe)
+    SDL_DestroyWindow(probe);
   return drawable;
 }
 
@@ -155,6 +162,7 @@ TSdlBackend::~TSdlBackend() {
   if (FSource && FSource->OnBackendGone) FSource->OnBackendGone();
   for (const auto& [id, sdlId] : FTimers) SDL_RemoveTimer(sdlId);
   FWindows.clear();
+  if (FProbeWindow) SDL_DestroyWindow(FProbeWindow);
   for (SDL_Cursor* c : FCursors)
     if (c) SDL_FreeCursor(c);
   // Errors about the windows just destroyed must arrive while the layer's handler is in place.
@@ -248,7 +256,13 @@ bool TSdlBackend::FrameExtents(TBackendWindowId id, TFrameExtents& extents) {
 
 TSurface TSdlBackend::WindowSurface(TBackendWindowId id) {
   TSdlWindow* w = Find(id);
-  return w ? w->Surface() : TSurface{};
+  if (!w) return {};
+  const TSurface surface = w->Surface();
+  if (FProbeWindow && surface.Pixels) {
+    SDL_DestroyWindow(FProbeWindow);
+    FProbeWindow = nullptr;
+  }
+  return surface;
 }
 
 void TSdlBackend::Present(TBackendWindowId id, const TRect& area) {
