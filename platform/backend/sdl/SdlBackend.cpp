@@ -98,8 +98,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   }
   SDL_Window* spare = nullptr;
   if (!ChooseFramebuffer(&spare)) {
-    // A window that cannot be drawn on would show nothing, or nothing at all; where the
-    // desktop also runs an X server for older programs, its windows can.
+    // A window that cannot be drawn on would never show a thing. Where the desktop also runs
+    // an X server for older programs (XWayland), the windows open there instead.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     const char* x = SDL_getenv("DISPLAY");
     if (!x || !*x) return nullptr;
