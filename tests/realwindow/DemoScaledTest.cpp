@@ -135,17 +135,20 @@ struct TMeasures {
   TRect ColourInner;
   int ColourTextHeight = 0;
   int StockTextHeight = 0;
+  TRect MemoWhite;  // the memo's white, below the track bar: its page inside its frame
 };
 
-TMeasures Measure(const TRun& run, const TRect& stockGauge) {
+TMeasures Measure(const TRun& run, int num, int den) {
   TMeasures m;
   const int w = run.Client.Width();
   m.ColourInner = BoxOf(run.Shot, w, Rect(0, 0, w, run.Client.Height()), kForeRgb);
   m.ColourTextHeight = BoxOf(run.Shot, w, m.ColourInner, 0xFFFFFF).Height();
   // Inside the stock gauge's one-pixel frame; the bar is black up to it at 100 %.
-  const TRect inner =
-      Rect(stockGauge.Left + 1, stockGauge.Top + 1, stockGauge.Right - 1, stockGauge.Bottom - 1);
+  const TRect stock = ScaledBounds(24, 104, 401, 50, num, den);
+  const TRect inner = Rect(stock.Left + 1, stock.Top + 1, stock.Right - 1, stock.Bottom - 1);
   m.StockTextHeight = BoxOf(run.Shot, w, inner, 0xFFFFFF).Height();
+  const TRect trackBar = ScaledBounds(22, 176, 409, 33, num, den);
+  m.MemoWhite = BoxOf(run.Shot, w, Rect(0, trackBar.Bottom, w, run.Client.Height()), 0xFFFFFF);
   return m;
 }
 
@@ -156,11 +159,11 @@ TEST_F(DemoScaled, TheFormScalesToTheDesktopsResolution) {
   // At the design's own resolution. The window manager's frame is not the layer's nominal one,
   // so the window's client area is what the form's outer size leaves inside that frame.
   Start("96");
-  const TRect stock96 = ScaledBounds(24, 104, 401, 50, 13, 13);
   const TRect designClient = Client();
   const TRun reference = FullGauges(designClient.Width(), designClient.Height());
   ASSERT_FALSE(reference.Shot.empty());
-  const TMeasures at96 = Measure(reference, stock96);
+  const TMeasures at96 = Measure(reference, 13, 13);
+  const TRect memo96 = ScaledBounds(32, 224, 385, 177, 13, 13);
   ASSERT_EQ(at96.ColourInner, Rect(26, 42, 425, 90));
   ASSERT_GT(at96.ColourTextHeight, 10);
   ASSERT_GT(at96.StockTextHeight, 10);
@@ -177,7 +180,7 @@ TEST_F(DemoScaled, TheFormScalesToTheDesktopsResolution) {
   ASSERT_FALSE(scaled.Shot.empty());
   const TRect colour = ScaledBounds(24, 40, 401, 50, h, 13);
   const TRect stock = ScaledBounds(24, 104, 401, 50, h, 13);
-  const TMeasures at = Measure(scaled, stock);
+  const TMeasures at = Measure(scaled, h, 13);
   // The colour gauge's bevel is one pixel at any scale, so its blue fills all but that.
   EXPECT_EQ(at.ColourInner,
             Rect(colour.Left + 1, colour.Top + 1, colour.Right - 1, colour.Bottom - 1));
@@ -188,6 +191,13 @@ TEST_F(DemoScaled, TheFormScalesToTheDesktopsResolution) {
   EXPECT_NE(pixel(stock.Right, stock.Top + 3), 0x000000u);
   EXPECT_EQ(pixel(stock.Left + 3, stock.Bottom - 1), 0x000000u);
   EXPECT_NE(pixel(stock.Left + 3, stock.Bottom), 0x000000u);
+  // The memo's page keeps its frame's insets at its scaled place and size, its lowest control.
+  const TRect memo = ScaledBounds(32, 224, 385, 177, h, 13);
+  EXPECT_EQ(at.MemoWhite, Rect(memo.Left + at96.MemoWhite.Left - memo96.Left,
+                               memo.Top + at96.MemoWhite.Top - memo96.Top,
+                               memo.Right + at96.MemoWhite.Right - memo96.Right,
+                               memo.Bottom + at96.MemoWhite.Bottom - memo96.Bottom))
+      << "memo at 96: " << at96.MemoWhite << " in " << memo96;
   // The percentage of the colour gauge keeps its height; the stock gauge's grows with the form.
   EXPECT_EQ(at.ColourTextHeight, at96.ColourTextHeight);
   EXPECT_NEAR(at.StockTextHeight, at96.StockTextHeight * h / 13.0, 2.0)
