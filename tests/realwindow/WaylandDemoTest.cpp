@@ -37,6 +37,7 @@ std::string gMode;
 
 constexpr std::uint32_t kForeRgb = 0x469DF5;  // GGForeColor 16096582 as 0x00RRGGBB
 constexpr std::uint32_t kBackRgb = 0xE0E0E0;  // GGBackColor 14737632
+constexpr std::uint32_t kFaceRgb = 0xF0F0F0;  // the form's colour, clBtnFace
 // The colour gauge's inner area, inside its bevel, in the form's window (border margin of 1).
 constexpr int kInnerLeft = 26, kInnerTop = 42, kInnerWidth = 399, kInnerHeight = 48;
 
@@ -53,6 +54,15 @@ class WaylandDemo : public ::testing::Test {
     for (char** e = environ; *e; ++e) {
       const std::string v(*e);
       if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0) continue;
+      // SDL 2.26's Wayland driver and libdecor's title-bar plugin (through fontconfig) keep
+      // memory past SDL_Quit: a bare SDL program that opens and closes one window on weston
+      // leaks the same blocks, from frames of theirs the leak checker cannot name. The leak
+      // check of the demo's close is the X11 test's; here the sanitizers still stop at any
+      // memory error.
+      if (v.rfind("ASAN_OPTIONS=", 0) == 0) {
+        env.push_back(v + ":detect_leaks=0");
+        continue;
+      }
       env.push_back(v);
     }
     if (gMode == "xwayland") {
@@ -170,7 +180,7 @@ class WaylandDemo : public ::testing::Test {
   TPoint FOrigin;
 };
 
-TEST_F(WaylandDemo, ThePaintedWindowTakesKeysAndTheMouse) {
+TEST_F(WaylandDemo, ThePaintedWindowTakesKeysAndTheMouseAndCloses) {
   ASSERT_TRUE(FindWindow()) << "the demo's window never showed its colour gauge\n" << Errors();
   ExpectGauges(0, "at the start");
   // A click on the form's face, beside the label, gives weston's window the X keyboard and the
@@ -182,10 +192,32 @@ TEST_F(WaylandDemo, ThePaintedWindowTakesKeysAndTheMouse) {
   const TPoint thumb = ThumbCentre(1);
   ASSERT_TRUE(Click({thumb.X + 120, thumb.Y}));
   ExpectGauges(3, "a click beside the thumb");
-  if (gMode == "xwayland")
+  if (gMode == "xwayland") {
     EXPECT_NE(Errors().find("open on the X display"), std::string::npos) << Errors();
-  else
-    EXPECT_EQ(Errors().find("cannot be drawn"), std::string::npos) << Errors();
+    return;
+  }
+  EXPECT_EQ(Errors().find("cannot be drawn"), std::string::npos) << Errors();
+
+  // Closed with the close button of the title bar that libdecor draws above the client area,
+  // as wide as it, the button at its right end, the program ends with 0 and, in the sanitizer
+  // build, without a report. The client area's right edge is where the form's face
+  // ends on a row between the image and the colour gauge.
+  const std::vector<std::uint32_t> s = Screen();
+  ASSERT_FALSE(s.empty());
+  const int row = FOrigin.Y + 37;
+  int right = FOrigin.X;
+  while (right < FScreenW && s[static_cast<std::size_t>(row) * FScreenW + right] == kFaceRgb)
+    ++right;
+  ASSERT_GT(right - FOrigin.X, 400) << "the form's face ends at " << right - FOrigin.X;
+  ASSERT_TRUE(Click({right - 17, FOrigin.Y - 12}));
+  int status = -1;
+  const bool ended = WaitUntil([&] { return ::waitpid(FPid, &status, WNOHANG) == FPid; }, 30000);
+  ASSERT_TRUE(ended) << "the program still runs after its close button was clicked";
+  FPid = -1;
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Errors().find("Sanitizer"), std::string::npos) << Errors();
+  EXPECT_EQ(Errors().find("runtime error"), std::string::npos) << Errors();
 }
 
 }  // namespace
