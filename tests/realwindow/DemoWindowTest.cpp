@@ -47,15 +47,6 @@ constexpr std::uint32_t kBackRgb = 0xE0E0E0;    // GGBackColor 14737632
 constexpr std::uint32_t kScrollRgb = 0xC8C8C8;  // a scroll bar's track
 constexpr std::uint32_t kFaceRgb = 0xF0F0F0;    // a button face
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 4000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-}
-
 // The pixels of a row of a control, 5 rows below its top: above the centred percentage.
 int CountInRow(const std::vector<std::uint32_t>& shot, int width, const TRect& r,
                std::uint32_t rgb) {
@@ -79,12 +70,6 @@ std::vector<int> PropertyNumbers(const std::string& args) {
     in >> comma;
   }
   return v;
-}
-
-// Numbers that a tool prints after a label ("Width: 458").
-int FieldAfter(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
 // Another client's window on the same desktop, small and in the top-left corner, clear of the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,10 @@ TScreenBox FindColourOnScreen(std::uint32_t colour);
 
 // xdotool with these arguments; false when it fails.
 bool XDoTool(const std::string& args);
+
+// Asks done every 30 ms until it says yes (true) or timeoutMs have passed (false), so that a
+// test waits for what it expects to see rather than for a fixed time.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 8000);
+
+// The number that a tool prints after a label ("Width: 458" after "Width:"); -1 without one.
+int FieldAfter(const std::string& text, const std::string& label);

@@ -4,12 +4,16 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "backend/DesktopResolution.h"
 #include "backend/sdl/IbusConnection.h"
 #include "backend/sdl/SdlKeys.h"
 #include "backend/sdl/SdlSourceWait.h"
 #include "backend/sdl/VideoDriver.h"
 #include "backend/sdl/XErrors.h"
+#include "backend/sdl/XResources.h"
 #include "core/Exceptions.h"
 #include "graphics/PixelBudget.h"
 
@@ -73,9 +77,6 @@ SDL_SystemCursor SystemCursor(int cursor) {
 static_assert(SDL_NUM_SYSTEM_CURSORS <= 12, "TSdlBackend::FCursors holds every system cursor");
 
 std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
-  // The plain framebuffer path: through software OpenGL the first frame takes about five times
-  // as long and ten times the memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // SDL's defaults suit full-screen games: a desktop form neither stops the screen saver nor
   // switches off the desktop's compositor.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -99,6 +100,22 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     return nullptr;
   }
+  SDL_Window* spare = nullptr;
+  if (!ChooseFramebuffer(&spare)) {
+    // A window that cannot be drawn on would never show a thing. Where the desktop also runs
+    // an X server for older programs (XWayland), the windows open there instead.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    const char* x = SDL_getenv("DISPLAY");
+    if (!x || !*x) return nullptr;
+    std::fprintf(stderr, "the windows open on the X display %s instead\n", x);
+    // Over SDL_VIDEODRIVER too: a user who named Wayland would rather see the window on X.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (InitVideo(ime) != 0) return nullptr;
+    if (!VideoDriverShowsWindows() || !ChooseFramebuffer(&spare)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      return nullptr;
+    }
+  }
   // Another program may destroy a window of ours; only the window system's own event says so.
   WatchWindowSystemEvents();
   if (gUserEvent.load() == 0) {
@@ -115,13 +132,43 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Create() {
   std::unique_ptr<TSdlBackend> backend(new TSdlBackend());
   backend->FMods = SdlModsToShift(SDL_GetModState());
   backend->FIme = std::move(ime);
+  backend->FProbeWindow = spare;
   return backend;
+}
+
+bool TSdlBackend::ChooseFramebuffer(SDL_Window** probeKept) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "x11" || name == "windows" || name == "offscreen" || name == "dummy") {
+    // The plain framebuffer path of the window system: through software OpenGL the first
+    // frame takes about five times as long and ten times the memory. SDL reads the hint when
+    // the first window surface is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return true;
+  }
+  // Wayland has no such path: SDL makes the window surface a texture of a renderer there, and
+  // without one (no EGL) refuses every surface, so that the window would never show a pixel.
+  // A window that is never shown tells whether the surface can be had before a form is made.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+  const bool drawable = probe && SDL_GetWindowSurface(probe);
+  if (!drawable)
+    std::fprintf(stderr, "windows cannot be drawn on SDL's %s video driver here (%s)\n",
+                 name.c_str(), SDL_GetError());
+  // Kept until a form's window has its surface: with the last window of the renderer gone,
+  // SDL would let EGL go too, and starting it again costs most of what the probe did.
+  if (drawable)
+    *probeKept = probe;
+  else if (probe)
+    SDL_DestroyWindow(probe);
+  return drawable;
 }
 
 TSdlBackend::~TSdlBackend() {
   if (FSource && FSource->OnBackendGone) FSource->OnBackendGone();
   for (const auto& [id, sdlId] : FTimers) SDL_RemoveTimer(sdlId);
   FWindows.clear();
+  if (FProbeWindow) SDL_DestroyWindow(FProbeWindow);
   for (SDL_Cursor* c : FCursors)
     if (c) SDL_FreeCursor(c);
   // Errors about the windows just destroyed must arrive while the layer's handler is in place.
@@ -215,7 +262,13 @@ bool TSdlBackend::FrameExtents(TBackendWindowId id, TFrameExtents& extents) {
 
 TSurface TSdlBackend::WindowSurface(TBackendWindowId id) {
   TSdlWindow* w = Find(id);
-  return w ? w->Surface() : TSurface{};
+  if (!w) return {};
+  const TSurface surface = w->Surface();
+  if (FProbeWindow && surface.Pixels) {
+    SDL_DestroyWindow(FProbeWindow);
+    FProbeWindow = nullptr;
+  }
+  return surface;
 }
 
 void TSdlBackend::Present(TBackendWindowId id, const TRect& area) {
@@ -316,11 +369,20 @@ TRect TSdlBackend::ScreenRect() {
 }
 
 int TSdlBackend::PixelsPerInch() {
+  // Read once: a form loaded later in the run scales as the first did.
+  if (FPixelsPerInch) return FPixelsPerInch;
+  const int forced = DesktopResolution::ForcedByEnvironment();
+  const TXResolution x = forced ? TXResolution{} : ReadXResolution();
+  int display = 0;
   float vdpi = 0;
-  if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) != 0) return 96;
-  // A display that reports no physical size, or a nonsense one, gives figures no screen has.
-  const int ppi = static_cast<int>(std::lround(vdpi));
-  return ppi >= 48 && ppi <= 480 ? ppi : 96;
+  if (!forced && SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) == 0)
+    display = static_cast<int>(std::lround(vdpi));
+  // A display that reports no physical size, or a nonsense one, gives figures no screen has;
+  // Choose passes over those to the next source.
+  if (display < DesktopResolution::kLowest || display > DesktopResolution::kHighest)
+    display = x.ScreenDpi;
+  FPixelsPerInch = DesktopResolution::Choose(forced, x.XftDpi, display);
+  return FPixelsPerInch;
 }
 
 bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {

@@ -71,6 +71,9 @@ class TSdlBackend final : public TBackend {
   // The input method when the layer speaks to the daemon itself (SdlInputMethod.cpp): SDL's
   // video starts without its own client then, and each X key goes to the daemon first.
   static int InitVideo(std::unique_ptr<TIbusConnection>& ime);
+  // Picks how window surfaces are made on the video driver SDL started; false when none can
+  // be made there. A window made to find out is handed back in probeKept.
+  static bool ChooseFramebuffer(SDL_Window** probeKept);
   bool TakePending(TBackendEvent& out);
   void ImeKey(const SDL_Event& e);
   void ImePoll();
@@ -92,6 +95,8 @@ class TSdlBackend final : public TBackend {
   int FCursor = 0;
   void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11
   TEventSource* FSource = nullptr;
+  int FPixelsPerInch = 0;              // the desktop's resolution once read
+  SDL_Window* FProbeWindow = nullptr;  // hidden, until a form's window has its surface
   std::unique_ptr<TIbusConnection> FIme;
   // Events made from one SDL event, delivered before the next SDL event is read.
   std::deque<TBackendEvent> FPending;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 TSdlWindow::~TSdlWindow() { SDL_DestroyWindow(FWindow); }
 
@@ -61,7 +62,10 @@ void TSdlWindow::Show(bool visible) {
   // A window manager puts a new window's frame, not its client area, where the window asked to
   // be. Once the frame's size is known SDL places the client area itself, so the window is
   // placed again then. Without a window manager there is no frame, the window is already in
-  // its place, and its first Expose ends the wait.
+  // its place, and its first Expose ends the wait. Only X places windows so: on Wayland the
+  // compositor does, sends no Expose, and the frame, if any, is the program's own.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
   const Uint64 giveUp = SDL_GetTicks64() + 200;
   for (;;) {
     SDL_PumpEvents();
