@@ -187,6 +187,29 @@ def window_trial(orca, title, lines, progress_bars, spoken_bars, start_program):
     return proc
 
 
+def memo_text():
+    """The demo's memo as the accessibility bus has it."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_name() != "colorgauge":
+            continue
+        found = []
+
+        def walk(o):
+            if o.get_role() == Atspi.Role.TEXT:
+                found.append(o)
+            for j in range(o.get_child_count()):
+                walk(o.get_child_at_index(j))
+        walk(app)
+        if found:
+            return Atspi.Text.get_text(found[0], 0, -1)
+    return None
+
+
 def main():
     demo, comparison, form_file = sys.argv[1], sys.argv[2], sys.argv[3]
     work = tempfile.mkdtemp(prefix="screen-reader.")
@@ -208,6 +231,18 @@ def main():
     memo = re.findall(r'"(.*)"', block)[:3]
     shown = window_trial(orca, "Form1", memo, 2, 0,
                          lambda: subprocess.Popen([demo], env=programs))
+    # Orca's own command on the keypad's Enter ("where am I") is taken by Orca, so the memo,
+    # which would break its line there, never gets the key.
+    before = memo_text()
+    orca.here()
+    xdotool("key", "KP_Enter")
+    check(orca.wait(lambda l: "PROCESS ATSPI_KEY_PRESSED_EVENT: 'KP_Enter'" in l) is not None and
+          orca.wait(lambda l: "CONSUME:  True" in l) is not None,
+          "Form1: KP_Enter reached Orca, which took it for its own command")
+    # What Orca says for it comes after it took the key; by then the demo has had the key's
+    # release, which comes after the press, so the text is read once the speech is there.
+    orca.wait(lambda l: bool(orca.said_since_mark()))
+    check(before is not None and memo_text() == before, "Form1: the memo's text is as it was: the key never reached it")
     shown.terminate()
     shown.wait(timeout=10)
 
