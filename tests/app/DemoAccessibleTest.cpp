@@ -284,6 +284,29 @@ TEST_F(DemoTest, KeysGoToAssistiveTechnologyFirstAndOneItTakesGoesNoFurther) {
   }
 }
 
+// The window taking the keyboard and giving it up is announced, and the form knows which it
+// has: a reader follows the window that has the keyboard, and a provider that starts late
+// asks.
+TEST_F(DemoTest, TheWindowTakingAndLosingTheKeyboardIsAnnounced) {
+  CreateDemo();
+  TRecorder rec;
+  const auto focus = [&](TBackendEventKind kind) {
+    TBackendEvent e;
+    e.Kind = kind;
+    e.Window = Form1->WindowId();
+    Backend->Inject(e);
+    Settle();
+  };
+  focus(TBackendEventKind::FocusIn);
+  EXPECT_TRUE(Form1->HasWindowFocus());
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Activated), 1);
+  EXPECT_EQ(Form1->FocusedControl(), Form1->TrackBar1);
+  focus(TBackendEventKind::FocusOut);
+  EXPECT_FALSE(Form1->HasWindowFocus());
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Deactivated), 1);
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Activated), 1);
+}
+
 // Children added and removed, a control's going, a caption and the form's showing: each is
 // announced once, and none of it happens without a listener.
 TEST_F(DemoTest, StructureChangesAreAnnouncedOnce) {
