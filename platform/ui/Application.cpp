@@ -8,6 +8,7 @@
 
 #include "AccessibleListener.h"
 #include "Control.h"
+#include "DestroyWatch.h"
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
@@ -261,7 +262,13 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
   }
   TForm* form = FindForm(e.Window);
   if (!form) return;
-  if (TakenByAssistiveTechnology(e)) return;
+  if (e.Kind == TBackendEventKind::KeyDown || e.Kind == TBackendEventKind::KeyUp ||
+      e.Kind == TBackendEventKind::TextInput) {
+    // While a key waits for assistive technology, the reader may act on the program (press a
+    // button, set a value) and so close the form the key was for.
+    TDestroyWatch watch(form);
+    if (TakenByAssistiveTechnology(e) || watch.Destroyed()) return;
+  }
   // While a modal form runs, the other forms take no input.
   if (!FModalStack.empty() && form != FModalStack.back() && IsInput(e.Kind)) return;
   if (FInputFilter && IsInput(e.Kind)) {

@@ -98,9 +98,9 @@ class TAtkProvider final : public TAccessibleListener {
     }
     InstallAtkUtility();
     // The window may have had the keyboard since before the bridge started; a reader hears of
-    // that once the bridge listens for it, as it would have then.
-    // The bridge adds its listeners one after another, focus after windows; the announcement
-    // waits for the main context to be idle, when it has added them all.
+    // that once the bridge listens for it, as it would have then. The bridge adds its listeners
+    // one after another, focus after windows, so the announcement waits for the main context to
+    // be idle, when it has added them all.
     WhenWindowActivationListened([this] {
       g_idle_add(
           [](gpointer self) -> gboolean {
