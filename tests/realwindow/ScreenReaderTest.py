@@ -230,7 +230,8 @@ def main():
     block = re.search(r"Lines = \((.*?)\n\s*\)", form_text, re.S).group(1)
     memo = re.findall(r'"(.*)"', block)[:3]
     shown = window_trial(orca, "Form1", memo, 2, 0,
-                         lambda: subprocess.Popen([demo], env=programs))
+                         lambda: subprocess.Popen([demo], env=programs,
+                                                  stderr=subprocess.PIPE, text=True))
     # Orca's own command on the keypad's Enter ("where am I") is taken by Orca, so the memo,
     # which would break its line there, never gets the key.
     before = memo_text()
@@ -243,8 +244,17 @@ def main():
     # release, which comes after the press, so the text is read once the speech is there.
     orca.wait(lambda l: bool(orca.said_since_mark()))
     check(before is not None and memo_text() == before, "Form1: the memo's text is as it was: the key never reached it")
-    shown.terminate()
-    shown.wait(timeout=10)
+    # Closed as a user closes it, with Orca still reading: the demo ends with 0 and says nothing
+    # on its error output (a sanitizer build reports there).
+    activate("Form1")
+    xdotool("key", "alt+F4")
+    try:
+        code = shown.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        code = None
+    errors = shown.stderr.read() if shown.stderr else ""
+    check(code == 0 and not errors.strip(), "Form1: the demo exited with %r once closed%s" %
+          (code, (", its stderr:\n" + errors) if errors.strip() else ""))
 
     orca.proc.terminate()
     try:
