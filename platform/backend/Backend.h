@@ -51,6 +51,17 @@ inline constexpr std::uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0
 // Letters and digits are their upper-case ASCII codes ('A', '0').
 }  // namespace vk
 
+// A key as the window system reports it, where it says (X11; zero and empty elsewhere):
+// assistive technology matches its own commands by these, not by the platform's virtual keys.
+struct TNativeKey {
+  std::uint32_t Symbol = 0;  // the key symbol (an X keysym)
+  std::uint32_t Code = 0;    // the hardware key code
+  std::uint32_t State = 0;   // the window system's modifier mask as of the event
+  std::uint32_t Time = 0;    // the window system's time of the event, in milliseconds
+  std::string Name;          // its name for the symbol ("Right", "a")
+  std::string Text;          // what the key types, if anything
+};
+
 // What an event's Shift holds, the same from every backend. On MouseMove, MouseDown, MouseUp,
 // MouseWheel, KeyDown and KeyUp: the modifiers held as of the event (ssShift, ssAlt, ssCtrl)
 // and the mouse buttons held once the event has happened (ssLeft, ssMiddle, ssRight), so a
@@ -70,6 +81,7 @@ struct TBackendEvent {
   std::uint32_t Shift = 0;  // bits of TShiftStateItem, as below
   bool Repeat = false;      // a key held down
   std::string Text;         // TextInput / TextEditing
+  TNativeKey Native;        // KeyDown / KeyUp
   int Cursor = 0;           // TextEditing: caret position within Text, in characters
   std::uint32_t TimerId = 0;
   TBackendWindowState State = TBackendWindowState::Normal;  // StateChange

@@ -114,4 +114,6 @@ enum class TAccessibleEventKind {
   ChildAdded,        // the child is in place
   ChildRemoved,      // the child is about to go
   Destroyed,         // the control is going; nothing may use it after this
+  Activated,         // a form's window took the keyboard from the window system
+  Deactivated,       // a form's window gave it up
 };

@@ -2,6 +2,8 @@
 
 #include "Accessible.h"
 
+struct TBackendEvent;
+
 // The one listener that a provider installs to follow the controls' changes. Controls announce
 // through NotifyAccessible where they change; without a listener that is one test of a pointer.
 class TAccessibleListener {
@@ -9,6 +11,10 @@ class TAccessibleListener {
   virtual ~TAccessibleListener() = default;
   // child is set for ChildAdded and ChildRemoved and null otherwise.
   virtual void AccessibleEvent(TControl& control, TAccessibleEventKind kind, TControl* child) = 0;
+  // Each key pressed or released in one of the program's windows, before any control sees it:
+  // a screen reader echoes keys and runs its own commands from them. True when assistive
+  // technology took the key, which then goes no further.
+  virtual bool AccessibleKey(const TBackendEvent& /*key*/) { return false; }
 };
 
 extern TAccessibleListener* gAccessibleListener;

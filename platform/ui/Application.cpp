@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "AccessibleListener.h"
 #include "Control.h"
+#include "DestroyWatch.h"
 #include "backend/Backend.h"
 #include "core/LibraryInstallers.h"
 #include "core/MessageText.h"
@@ -259,6 +261,13 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
   }
   TForm* form = FindForm(e.Window);
   if (!form) return;
+  if (e.Kind == TBackendEventKind::KeyDown || e.Kind == TBackendEventKind::KeyUp ||
+      e.Kind == TBackendEventKind::TextInput) {
+    // While a key waits for assistive technology, the reader may act on the program (press a
+    // button, set a value) and so close the form the key was for.
+    TDestroyWatch watch(form);
+    if (TakenByAssistiveTechnology(e) || watch.Destroyed()) return;
+  }
   // While a modal form runs, the other forms take no input.
   if (!FModalStack.empty() && form != FModalStack.back() && IsInput(e.Kind)) return;
   if (FInputFilter && IsInput(e.Kind)) {
@@ -267,6 +276,28 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
     if (filter(e)) return;
   }
   form->HandleBackendEvent(e);
+}
+
+bool TApplication::TakenByAssistiveTechnology(const TBackendEvent& e) {
+  switch (e.Kind) {
+    case TBackendEventKind::KeyDown:
+      // Assistive technology sees keys first, a modal form's included: its own commands work in
+      // every window.
+      FKeyTakenByAt = gAccessibleListener && gAccessibleListener->AccessibleKey(e);
+      return FKeyTakenByAt;
+    case TBackendEventKind::KeyUp:
+      // The text a press types comes before its release, so a release ends what the press held.
+      FKeyTakenByAt = false;
+      return gAccessibleListener && gAccessibleListener->AccessibleKey(e);
+    case TBackendEventKind::TextInput: {
+      // The text that a taken key types is taken with it.
+      const bool taken = FKeyTakenByAt;
+      FKeyTakenByAt = false;
+      return taken;
+    }
+    default:
+      return false;
+  }
 }
 
 TForm* TApplication::FindForm(TBackendWindowId id) const {

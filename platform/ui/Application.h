@@ -132,6 +132,9 @@ class TApplication : public TComponent {
   void PaintAll();
   void ReportPaintFailure(const Exception& e);
   void FireTimer(std::uint32_t backendId);
+  // Hands a key to assistive technology first; true for a key it took, and for the text that
+  // such a key types.
+  bool TakenByAssistiveTechnology(const TBackendEvent& e);
 
   TForm* FMainForm = nullptr;
   bool FStartStateSet = false;  // the environment asked for a state
@@ -148,6 +151,7 @@ class TApplication : public TComponent {
   TControl* FCapture = nullptr;
   TExceptionDialog FExceptionDialog;
   TInputFilter FInputFilter;
+  bool FKeyTakenByAt = false;  // the last key pressed was taken by assistive technology
   std::unique_ptr<TBitmap> FIcon;
   std::vector<std::string> FPaintFailures;  // the messages of the paint failures shown
 

@@ -318,6 +318,12 @@ std::string SpokenCaption(const std::string& caption) {
 }
 }  // namespace
 
+void TControl::SetHint(const std::string& v) {
+  if (v == FHint) return;
+  FHint = v;
+  NotifyAccessible(*this, TAccessibleEventKind::NameChanged);
+}
+
 void TControl::DescribeAccessible(TAccessibleDescription& d) const {
   d.Name = SpokenCaption(FCaption);
   d.Description = FHint;
@@ -330,6 +336,12 @@ void TControl::DescribeAccessible(TAccessibleDescription& d) const {
         break;
       }
     }
+  }
+  // A control with no caption or label of its own (a track bar, a gauge) is known by its hint,
+  // which a reader then says once, as the name.
+  if (d.Name.empty() && !FHint.empty()) {
+    d.Name = FHint;
+    d.Description.clear();
   }
   if (FEnabled) d.States |= asEnabled;
   if (FVisible) d.States |= asVisible;

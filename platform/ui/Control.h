@@ -79,7 +79,8 @@ class TControl : public TComponent {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor v) { FCursor = v; }
   const std::string& Hint() const { return FHint; }
-  void SetHint(const std::string& v) { FHint = v; }
+  // A control with no caption or label is known to a reader by its hint.
+  void SetHint(const std::string& v);
   THelpType HelpType() const { return FHelpType; }
   void SetHelpType(THelpType v) { FHelpType = v; }
   const std::string& HelpKeyword() const { return FHelpKeyword; }

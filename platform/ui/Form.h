@@ -162,6 +162,10 @@ class TForm : public TWinControl {
   void PaintPending();
   // Gives the focus to the active control, or the first tab stop, as activation does.
   void Activate();
+  // Whether the window system gave the form's window the keyboard, and has not taken it back.
+  bool HasWindowFocus() const { return FWindowFocus; }
+  // The control that has the focus within the form, or nullptr.
+  TWinControl* FocusedControl() const { return FFocusedControl; }
 
   // The pure rule a form uses when it is loaded at another resolution: the text height its
   // font gets at screenPpi.
@@ -225,6 +229,7 @@ class TForm : public TWinControl {
   std::int32_t FTextHeight = 13;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
+  bool FWindowFocus = false;
   bool FPopup = false;
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;  // the control holding the focus while the form is active

@@ -8,6 +8,7 @@
 #include "DestroyWatch.h"
 #include "Form.h"
 #include "FormMenu.h"
+#include "AccessibleListener.h"
 #include "WindowPainter.h"
 #include "core/Utf8.h"
 
@@ -57,10 +58,18 @@ void TForm::HandleBackendEvent(const TBackendEvent& e) {
                                                                  : wsNormal;
       break;
     case TBackendEventKind::FocusIn:
+    {
+      FWindowFocus = true;
+      // An activation handler may close the form for good.
+      TDestroyWatch watch(this);
       Activate();
+      if (!watch.Destroyed()) NotifyAccessible(*this, TAccessibleEventKind::Activated);
       break;
+    }
     case TBackendEventKind::FocusOut:
+      FWindowFocus = false;
       CancelModes();
+      NotifyAccessible(*this, TAccessibleEventKind::Deactivated);
       break;
     case TBackendEventKind::KeyDown:
     case TBackendEventKind::KeyUp:

@@ -181,6 +181,132 @@ TEST_F(DemoTest, LabelsNameTheirControlAndTheMessageBoxIsAnAlert) {
   EXPECT_EQ(ok.Name, "OK");
 }
 
+// A control that shows no caption of its own is named by what a user reads for it: a label
+// pointing at it, else its hint, which is then not said a second time as the description; with
+// neither it has no name, as the demo's track bar has none.
+TEST_F(DemoTest, TheTrackBarIsNamedByItsLabelOrHintOrNotAtAll) {
+  struct Row {
+    const char* What;
+    const char* LabelCaption;  // null: the label points at the picture, as in the demo
+    const char* Hint;
+    std::string Name;
+    std::string Description;
+  };
+  const Row rows[] = {
+      {"neither", nullptr, "", "", ""},
+      {"a hint only", nullptr, "Progress of both gauges", "Progress of both gauges", ""},
+      {"a label only", "&Progress", "", "Progress", ""},
+      {"a label and a hint", "&Progress", "Drives both gauges", "Progress", "Drives both gauges"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    Restart();
+    CreateDemo();
+    if (r.LabelCaption) {
+      Form1->Label1->SetCaption(r.LabelCaption);
+      Form1->Label1->SetFocusControl(Form1->TrackBar1);
+    }
+    TRecorder rec;
+    Form1->TrackBar1->SetHint(r.Hint);
+    Form1->TrackBar1->SetHint(r.Hint);
+    const TAccessibleDescription d = Describe(*Form1->TrackBar1);
+    EXPECT_EQ(d.Name, r.Name);
+    EXPECT_EQ(d.Description, r.Description);
+    // A new hint is announced once, and setting the same one again is no change.
+    EXPECT_EQ(rec.Count(Form1->TrackBar1, TAccessibleEventKind::NameChanged), *r.Hint ? 1 : 0);
+  }
+}
+
+// Assistive technology sees every key before the controls do, presses and releases with what
+// the window system said of them, and a key it takes (a screen reader's own command) reaches no
+// control, nor does the text that key types; the keys it leaves work as ever.
+TEST_F(DemoTest, KeysGoToAssistiveTechnologyFirstAndOneItTakesGoesNoFurther) {
+  struct TKeyTaker final : TAccessibleListener {
+    std::vector<TBackendEvent> Seen;
+    bool Take = false;
+    TAccessibleListener* Previous = SetAccessibleListener(this);
+    ~TKeyTaker() override { SetAccessibleListener(Previous); }
+    void AccessibleEvent(TControl&, TAccessibleEventKind, TControl*) override {}
+    bool AccessibleKey(const TBackendEvent& key) override {
+      Seen.push_back(key);
+      return Take;
+    }
+  };
+  struct Row {
+    const char* What;
+    bool Take;
+    int Position;      // the track bar's after Right
+    std::string Memo;  // the memo's start after "x" is typed there, and then "y" sent as text
+  };
+  const Row rows[] = {
+      {"left to the controls", false, 1, "xy이"},
+      {"taken by the reader", true, 0, "y이"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    Restart();
+    CreateDemo();
+    TKeyTaker taker;
+    taker.Take = r.Take;
+    const auto key = [&](TBackendEventKind kind, std::uint16_t vkey, std::uint32_t symbol,
+                         const char* name, const char* text) {
+      TBackendEvent e;
+      e.Kind = kind;
+      e.Window = Form1->WindowId();
+      e.Key = vkey;
+      e.Native = {symbol, 114, 0, 1000, name, text};
+      Backend->Inject(e);
+    };
+    key(TBackendEventKind::KeyDown, vk::Right, 0xff53, "Right", "");
+    key(TBackendEventKind::KeyUp, vk::Right, 0xff53, "Right", "");
+    Settle();
+    EXPECT_EQ(Form1->TrackBar1->Position(), r.Position);
+    ASSERT_EQ(taker.Seen.size(), 2u);
+    EXPECT_EQ(taker.Seen[0].Kind, TBackendEventKind::KeyDown);
+    EXPECT_EQ(taker.Seen[1].Kind, TBackendEventKind::KeyUp);
+    EXPECT_EQ(taker.Seen[0].Native.Name, "Right");
+    EXPECT_EQ(taker.Seen[0].Native.Symbol, 0xff53u);
+
+    Form1->Memo1->SetFocus();
+    key(TBackendEventKind::KeyDown, 'X', 'x', "x", "x");
+    TBackendEvent typed;
+    typed.Kind = TBackendEventKind::TextInput;
+    typed.Window = Form1->WindowId();
+    typed.Text = "x";
+    Backend->Inject(typed);
+    key(TBackendEventKind::KeyUp, 'X', 'x', "x", "x");
+    // Text that no key typed (an input method's) after the release is the memo's in any case.
+    typed.Text = "y";
+    Backend->Inject(typed);
+    Settle();
+    EXPECT_EQ(Form1->Memo1->Text().substr(0, r.Memo.size()), r.Memo);
+    EXPECT_EQ(taker.Seen.size(), 4u);
+  }
+}
+
+// The window taking the keyboard and giving it up is announced, and the form knows which it
+// has: a reader follows the window that has the keyboard, and a provider that starts late
+// asks.
+TEST_F(DemoTest, TheWindowTakingAndLosingTheKeyboardIsAnnounced) {
+  CreateDemo();
+  TRecorder rec;
+  const auto focus = [&](TBackendEventKind kind) {
+    TBackendEvent e;
+    e.Kind = kind;
+    e.Window = Form1->WindowId();
+    Backend->Inject(e);
+    Settle();
+  };
+  focus(TBackendEventKind::FocusIn);
+  EXPECT_TRUE(Form1->HasWindowFocus());
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Activated), 1);
+  EXPECT_EQ(Form1->FocusedControl(), Form1->TrackBar1);
+  focus(TBackendEventKind::FocusOut);
+  EXPECT_FALSE(Form1->HasWindowFocus());
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Deactivated), 1);
+  EXPECT_EQ(rec.Count(Form1, TAccessibleEventKind::Activated), 1);
+}
+
 // Children added and removed, a control's going, a caption and the form's showing: each is
 // announced once, and none of it happens without a listener.
 TEST_F(DemoTest, StructureChangesAreAnnouncedOnce) {

@@ -11,6 +11,8 @@
 import re
 import sys
 
+import gi
+
 from AtspiReader import (start, Atspi, check, close_and_wait, failures, finish, print_tree, pump,
                          pyatspi, wait_for_app, xdotool)
 
@@ -94,6 +96,47 @@ pump(5, lambda: value(slider) == 60 and value(colour) == 60 and value(stock) == 
 check(value(slider) == 60 and value(colour) == 60 and value(stock) == 60,
       "three Right keys: all three read 60 (%g, %g, %g)" % (value(slider), value(colour),
                                                           value(stock)))
+
+# Keys reach a reader before the demo, presses and releases alike, with the window system's
+# name, symbol and hardware code for the key and the modifiers held; a key the reader consumes,
+# as it does its own commands, does not reach the track bar.
+gi.require_version("Gdk", "3.0")
+from gi.repository import Gdk  # noqa: E402
+
+Gdk.init([])
+keymap = Gdk.Keymap.get_for_display(Gdk.Display.get_default())
+right_code = keymap.get_entries_for_keyval(Gdk.KEY_Right)[1][0].keycode
+keys = []
+consume = [False]
+
+
+def on_key(e):
+    keys.append((e.type, e.event_string, e.id, e.hw_code, e.modifiers))
+    return consume[0]
+
+
+pyatspi.Registry.registerKeystrokeListener(on_key, mask=pyatspi.allModifiers(), synchronous=True,
+                                           preemptive=True)
+pressed, released = pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT
+xdotool("key", "shift+Right")
+pump(5, lambda: any(k[0] == released and k[1] == "Right" for k in keys) and value(slider) == 61)
+check((pressed, "Right", Gdk.KEY_Right, right_code, 1) in keys,
+      "Shift+Right: the reader got the press of Right (keysym 0x%x, code %d) with Shift held: %r" %
+      (Gdk.KEY_Right, right_code, keys))
+check(any(k[0] == pressed and k[1] == "Shift_L" for k in keys) and
+      any(k[0] == released and k[1] == "Right" for k in keys),
+      "the reader got the Shift press and the Right release as well")
+check(value(slider) == 61, "a key left to the demo moved the track bar (%g)" % value(slider))
+keys.clear()
+consume[0] = True
+xdotool("key", "Right")
+pump(5, lambda: any(k[0] == released and k[1] == "Right" for k in keys))
+pump(0.5)
+consume[0] = False
+check(any(k[0] == pressed and k[1] == "Right" for k in keys), "the reader got the next Right")
+check(value(slider) == 61 and value(colour) == 61,
+      "a Right the reader consumed moved nothing (%g, %g)" % (value(slider), value(colour)))
+pyatspi.Registry.deregisterKeystrokeListener(on_key, mask=pyatspi.allModifiers())
 
 # The memo's paragraphs through the text interface, offsets in characters over Korean.
 form_text = open(form_file, encoding="utf-8").read()

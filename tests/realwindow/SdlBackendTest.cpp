@@ -173,6 +173,54 @@ TEST_F(SdlBackendTest, KeysArriveAsVirtualKeysWithTheirShiftState) {
   }
 }
 
+// Each key also carries the X server's account of it, which assistive technology matches its
+// commands by: the key symbol and its name, the hardware code the server maps the symbol to, the
+// modifier mask held before the key, and the text it types. The release carries its code too.
+TEST_F(SdlBackendTest, KeysCarryTheXKeySymbolCodeModifiersAndText) {
+  struct Row {
+    const char* XKeys;
+    std::uint16_t Key;  // the virtual key whose press and release are checked
+    std::uint32_t Symbol;
+    const char* Name;
+    std::uint32_t State;  // X's ShiftMask 1, ControlMask 4
+    const char* Text;
+  };
+  const Row rows[] = {
+      {"a", 'A', 0x61, "a", 0, "a"},
+      {"shift+b", 'B', 0x42, "B", 1, "B"},
+      {"ctrl+c", 'C', 0x63, "c", 4, "\x03"},
+      {"Right", vk::Right, 0xff53, "Right", 0, ""},
+      {"Return", vk::Return, 0xff0d, "Return", 0, "\r"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.XKeys);
+    ASSERT_TRUE(XDoTool(std::string("key ") + row.XKeys));
+    std::vector<TBackendEvent> seen;
+    ASSERT_TRUE(WaitFor(
+        *Backend,
+        [&](const TBackendEvent& e) { return e.Kind == TBackendEventKind::KeyUp && e.Key == row.Key; },
+        3000, &seen));
+    const std::uint32_t code = XKeyCodeOf(row.Symbol);
+    ASSERT_NE(code, 0u);
+    int checked = 0;
+    for (const TBackendEvent& e : seen) {
+      if (e.Key != row.Key) continue;
+      ++checked;
+      EXPECT_EQ(e.Native.Code, code);
+      EXPECT_NE(e.Native.Time, 0u);
+      // The release's symbol is the one for the modifiers held then, which xdotool may have let
+      // go of already.
+      if (e.Kind == TBackendEventKind::KeyDown) {
+        EXPECT_EQ(e.Native.Symbol, row.Symbol);
+        EXPECT_EQ(e.Native.Name, row.Name);
+        EXPECT_EQ(e.Native.State & 0xff, row.State);
+        EXPECT_EQ(e.Native.Text, row.Text);
+      }
+    }
+    EXPECT_EQ(checked, 2);
+  }
+}
+
 TEST_F(SdlBackendTest, ClicksArriveWithButtonPlaceCountAndState) {
   ASSERT_TRUE(XDoTool("mousemove --window " + XWindow + " 20 10"));
   ASSERT_TRUE(WaitFor(*Backend, [&](const TBackendEvent& e) {

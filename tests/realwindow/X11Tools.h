@@ -29,6 +29,9 @@ struct TScreenBox {
 };
 TScreenBox FindColourOnScreen(std::uint32_t colour);
 
+// The hardware key code that the display maps an X key symbol to, 0 where none (XKeyCodes.cpp).
+std::uint32_t XKeyCodeOf(std::uint32_t keysym);
+
 // xdotool with these arguments; false when it fails.
 bool XDoTool(const std::string& args);
 

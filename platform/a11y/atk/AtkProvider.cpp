@@ -86,6 +86,7 @@ class TAtkProvider final : public TAccessibleListener {
   }
 
   void AccessibleEvent(TControl& control, TAccessibleEventKind kind, TControl* child) override;
+  bool AccessibleKey(const TBackendEvent& key) override;
 
  private:
   void StartBridge() {
@@ -96,6 +97,18 @@ class TAtkProvider final : public TAccessibleListener {
       return;
     }
     InstallAtkUtility();
+    // The window may have had the keyboard since before the bridge started; a reader hears of
+    // that once the bridge listens for it, as it would have then. The bridge adds its listeners
+    // one after another, focus after windows, so the announcement waits for the main context to
+    // be idle, when it has added them all.
+    WhenWindowActivationListened([this] {
+      g_idle_add(
+          [](gpointer self) -> gboolean {
+            static_cast<TAtkProvider*>(self)->AnnounceActiveWindows();
+            return G_SOURCE_REMOVE;
+          },
+          this);
+    });
     FRunning = true;
     SetAccessibleListener(this);
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
@@ -105,6 +118,12 @@ class TAtkProvider final : public TAccessibleListener {
     }
   }
   void FormShownOrHidden(TForm& form);
+  void AnnounceActiveWindows() {
+    if (!FRunning || !Application) return;
+    for (TForm* f : Application->Forms())
+      if (f->Showing() && f->HasWindowFocus()) WindowActivated(*f, true);
+  }
+  void WindowActivated(TForm& form, bool active);
   void Drop(TControl& control);
   void DropItems(TControl& control, AtkObject* parent);
   void StatesChanged(TControl& control, AtkObject* object);
@@ -169,6 +188,23 @@ void TAtkProvider::FormShownOrHidden(TForm& form) {
   atk_object_notify_state_change(object, ATK_STATE_SHOWING, shown);
   g_signal_emit_by_name(object, shown ? "create" : "destroy");
   if (shown) g_signal_emit_by_name(object, "activate");
+}
+
+// A reader follows the window that has the keyboard: it presents the window, and then the
+// control in it that has the focus, which it asks to hear again since the focus it last heard
+// of may have been in another program's window.
+void TAtkProvider::WindowActivated(TForm& form, bool active) {
+  AtkObject* object = For(&form);
+  atk_object_notify_state_change(object, ATK_STATE_ACTIVE, active);
+  g_signal_emit_by_name(object, active ? "activate" : "deactivate");
+  if (!active) return;
+  TWinControl* focused = form.FocusedControl();
+  if (!focused || focused == &form) return;
+  AtkObject* control = For(focused);
+  if (FFocused && FFocused != control)
+    atk_object_notify_state_change(FFocused, ATK_STATE_FOCUSED, FALSE);
+  FFocused = control;
+  atk_object_notify_state_change(control, ATK_STATE_FOCUSED, TRUE);
 }
 
 void TAtkProvider::StatesChanged(TControl& control, AtkObject* object) {
@@ -249,6 +285,11 @@ void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
     atk_object_notify_state_change(object, ATK_STATE_FOCUSED, TRUE);
     return;
   }
+  if (kind == TAccessibleEventKind::Activated || kind == TAccessibleEventKind::Deactivated) {
+    if (auto* form = dynamic_cast<TForm*>(&control))
+      WindowActivated(*form, kind == TAccessibleEventKind::Activated);
+    return;
+  }
   if (kind == TAccessibleEventKind::StateChanged && !control.Parent()) {
     if (auto* form = dynamic_cast<TForm*>(&control)) FormShownOrHidden(*form);
     return;
@@ -266,7 +307,9 @@ void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
       return;
     }
     case TAccessibleEventKind::NameChanged:
+      // A hint is the description, or the name where the control has no other.
       g_object_notify(G_OBJECT(object), "accessible-name");
+      g_object_notify(G_OBJECT(object), "accessible-description");
       return;
     case TAccessibleEventKind::TextChanged: {
       TAccessibleText t;
@@ -323,6 +366,27 @@ void TAtkProvider::AccessibleEvent(TControl& control, TAccessibleEventKind kind,
     default:
       return;
   }
+}
+
+bool TAtkProvider::AccessibleKey(const TBackendEvent& key) {
+  // The reader matches its commands by the window system's key symbol and hardware code, so a
+  // key that the window system gave no account of is not one it could use.
+  const TNativeKey& n = key.Native;
+  if (!FRunning || n.Code == 0) return false;
+  // The key's text where it types a visible character, else the window system's name for it
+  // ("Right", "space", "a" with Control held), as a reader echoes keys.
+  const bool visible = !n.Text.empty() && static_cast<unsigned char>(n.Text[0]) > 0x20 &&
+                       n.Text[0] != 0x7f;
+  std::string text = visible ? n.Text : n.Name;
+  AtkKeyEventStruct event{};
+  event.type = key.Kind == TBackendEventKind::KeyDown ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  event.state = n.State;
+  event.keyval = n.Symbol;
+  event.length = static_cast<gint>(text.size());
+  event.string = text.data();
+  event.keycode = static_cast<guint16>(n.Code);
+  event.timestamp = n.Time;
+  return AtkKeyListenersTake(event);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <atk/atk.h>
 
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "a11y/atk/AtkObjects.h"
 
@@ -13,6 +15,11 @@ namespace {
 std::map<guint, std::pair<guint, gulong>>& Listeners() {
   static std::map<guint, std::pair<guint, gulong>> listeners;
   return listeners;
+}
+
+std::function<void()>& WindowListened() {
+  static std::function<void()> then;
+  return then;
 }
 
 // "toolkit:type:signal" (the type an ATK object type or interface, "Gtk:AtkObject:state-change")
@@ -41,6 +48,11 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventTyp
     }
   }
   g_strfreev(parts);
+  if (key && g_str_equal(eventType, "window:activate") && WindowListened()) {
+    const std::function<void()> then = std::move(WindowListened());
+    WindowListened() = nullptr;
+    then();
+  }
   return key;
 }
 
@@ -51,9 +63,28 @@ void RemoveGlobalEventListener(guint key) {
   Listeners().erase(it);
 }
 
-// Keys reach the reader as the text and focus they cause; the program snoops none.
-guint AddKeyEventListener(AtkKeySnoopFunc, gpointer) { return 0; }
-void RemoveKeyEventListener(guint) {}
+// The key snoopers that the bridge adds, in the order added, by their keys.
+struct TKeyListener {
+  guint Key;
+  AtkKeySnoopFunc Listener;
+  gpointer Data;
+};
+
+std::vector<TKeyListener>& KeyListeners() {
+  static std::vector<TKeyListener> listeners;
+  return listeners;
+}
+
+guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data) {
+  if (!listener) return 0;
+  static guint next = 1;
+  KeyListeners().push_back({next, listener, data});
+  return next++;
+}
+
+void RemoveKeyEventListener(guint key) {
+  std::erase_if(KeyListeners(), [key](const TKeyListener& l) { return l.Key == key; });
+}
 
 AtkObject* GetRoot() { return RootAccessible(); }
 const gchar* GetToolkitName() { return "colorgauge"; }
@@ -77,4 +108,15 @@ void InstallAtkUtility() {
   klass->get_root = GetRoot;
   klass->get_toolkit_name = GetToolkitName;
   klass->get_toolkit_version = GetToolkitVersion;
+}
+
+void WhenWindowActivationListened(std::function<void()> then) { WindowListened() = std::move(then); }
+
+bool AtkKeyListenersTake(AtkKeyEventStruct& event) {
+  // A copy: a listener may remove itself, or another, while it runs.
+  const std::vector<TKeyListener> listeners = KeyListeners();
+  bool taken = false;
+  for (const TKeyListener& l : listeners)
+    if (l.Listener(&event, l.Data) != 0) taken = true;
+  return taken;
 }

@@ -404,10 +404,16 @@ bool TSdlBackend::Translate(const SDL_Event& e, TBackendEvent& out) {
       out.Window = KeyboardWindow(e.key.windowID);
       out.Shift = FMods | FButtons;
       out.Repeat = e.key.repeat != 0;
+      // The X event of this key came just before it; a key that SDL made up itself (the
+      // releases when a window loses the keyboard) has none.
+      if (FNativeKey.Code != 0 && FNativeKeyPress == (e.type == SDL_KEYDOWN))
+        out.Native = std::move(FNativeKey);
+      FNativeKey = {};
       return true;
     case SDL_SYSWMEVENT:
       for (const auto& [id, w] : FWindows)
         if (IsDestructionOf(e, w->Handle())) EndOnDestroyedWindow();
+      NoteNativeKey(e);
       ImeKey(e);  // what the key makes waits in FPending
       return false;
     case SDL_TEXTINPUT:

@@ -76,6 +76,9 @@ class TSdlBackend final : public TBackend {
   static bool ChooseFramebuffer(SDL_Window** probeKept);
   bool TakePending(TBackendEvent& out);
   void ImeKey(const SDL_Event& e);
+  // Keeps the window system's account of a key (its X event), which SDL queues just before its
+  // own event for the key, for that event to carry.
+  void NoteNativeKey(const SDL_Event& e);
   void ImePoll();
   void ImeStart(TBackendWindowId id, const TRect& caret);
   void ImeStop();
@@ -91,6 +94,9 @@ class TSdlBackend final : public TBackend {
   // held when it happened.
   std::uint32_t FMods = 0;     // ssShift / ssAlt / ssCtrl, from key events
   std::uint32_t FButtons = 0;  // ssLeft / ssMiddle / ssRight, from button events
+  // The last key's X event, until SDL's event for that key takes it.
+  TNativeKey FNativeKey;
+  bool FNativeKeyPress = false;
   std::array<SDL_Cursor*, 12> FCursors{};
   int FCursor = 0;
   void* FXDisplay = nullptr;  // the X display of the windows, when SDL runs on X11

@@ -72,10 +72,11 @@ class TSdlImeOff {
 
 int TSdlBackend::InitVideo(std::unique_ptr<TIbusConnection>& ime) {
   ime = SdlWouldUseIbusOnX11() ? TIbusConnection::Open() : nullptr;
-  if (!ime) return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   int rc;
-  {
+  if (ime) {
     const TSdlImeOff off;
+    rc = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+  } else {
     rc = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   }
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -83,9 +84,37 @@ int TSdlBackend::InitVideo(std::unique_ptr<TIbusConnection>& ime) {
     ime.reset();
     return rc;
   }
-  // The X key events come through SDL's window-system events.
+  // The X key events come through SDL's window-system events: the input method takes them, and
+  // every key event carries the X key it came from.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return rc;
+}
+
+void TSdlBackend::NoteNativeKey(const SDL_Event& e) {
+  if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+  XEvent x = e.syswm.msg->msg.x11.event;
+  if ((x.type != KeyPress && x.type != KeyRelease) || x.xkey.keycode == 0) return;
+  char text[32];
+  KeySym keysym = NoSymbol;
+  const int length = XLookupString(&x.xkey, text, sizeof text - 1, &keysym, nullptr);
+  FNativeKey = {};
+  FNativeKeyPress = x.type == KeyPress;
+  FNativeKey.Symbol = static_cast<std::uint32_t>(keysym);
+  FNativeKey.Code = x.xkey.keycode;
+  FNativeKey.State = x.xkey.state;
+  FNativeKey.Time = static_cast<std::uint32_t>(x.xkey.time);
+  if (const char* name = keysym != NoSymbol ? XKeysymToString(keysym) : nullptr)
+    FNativeKey.Name = name;
+  // Xlib's text is Latin-1; the layer's is UTF-8.
+  for (int i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      FNativeKey.Text += static_cast<char>(c);
+    } else {
+      FNativeKey.Text += static_cast<char>(0xC0 | (c >> 6));
+      FNativeKey.Text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
 }
 
 void TSdlBackend::ImeReplies(const std::vector<TIbusReply>& replies,

@@ -15,6 +15,7 @@ void TSdlBackend::ImeReplies(const std::vector<TIbusReply>&, std::vector<TBacken
 void TSdlBackend::ImeLost() {}
 void TSdlBackend::ImePoll() {}
 void TSdlBackend::ImeKey(const SDL_Event&) {}
+void TSdlBackend::NoteNativeKey(const SDL_Event&) {}
 void TSdlBackend::ImeStart(TBackendWindowId, const TRect&) {}
 void TSdlBackend::ImeStop() {}
 void TSdlBackend::ImeWindowFocus(bool) {}
