@@ -36,10 +36,12 @@ void TWinControl::InsertControl(TControl* control) {
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     const TTabOrder at = w->FPendingTabOrder;
     w->FPendingTabOrder = -1;
-    if (at < 0 || static_cast<std::size_t>(at) >= FTabList.size())
-      FTabList.push_back(w);
-    else
-      FTabList.insert(FTabList.begin() + at, w);
+    if (!w->ControlStyle().Contains(csNoTabOrder)) {
+      if (at < 0 || static_cast<std::size_t>(at) >= FTabList.size())
+        FTabList.push_back(w);
+      else
+        FTabList.insert(FTabList.begin() + at, w);
+    }
     if (FHandleAllocated) w->CreateHandle();
   }
   if (control->Visible()) control->Invalidate();
@@ -118,6 +120,7 @@ void TWinControl::SetTabOrder(TTabOrder v) {
     FPendingTabOrder = v;
     return;
   }
+  if (ControlStyle().Contains(csNoTabOrder)) return;
   auto& list = Parent()->FTabList;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   // An order past the end, or a negative one, puts the control last, as the platform does.

@@ -8,7 +8,9 @@
 
 class TSelectionMark : public TCustomControl {
  public:
-  TSelectionMark() : TCustomControl(nullptr) {}
+  // A mark is no tab stop of the form and takes no place in its tab order, which the form's
+  // own controls keep as they are written.
+  TSelectionMark() : TCustomControl(nullptr) { SetControlStyle(ControlStyle().Include(csNoTabOrder)); }
   bool Solid = true;
 
  protected:
