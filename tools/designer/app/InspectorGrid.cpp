@@ -106,12 +106,14 @@ void TInspectorGrid::Paint() {
     c.Brush()->SetColor(clWindow);
     c.Font()->SetColor(clWindowText);
     c.TextRect({split + 1, y, Width(), y + kRowHeight}, split + 4, y + 2, row.Value);
-    if (row.Editor == TPropEditor::Color || row.Editor == TPropEditor::Strings ||
-        row.Editor == TPropEditor::Picture || FInspector.FontOf(i)) {
+    const bool dialog = row.Editor == TPropEditor::Color || row.Editor == TPropEditor::Strings ||
+                        row.Editor == TPropEditor::Picture || FInspector.FontOf(i);
+    if (dialog || row.Editor == TPropEditor::Event) {
       const TRect button{Width() - kRowHeight, y, Width(), y + kRowHeight - 1};
       c.Brush()->SetColor(clBtnFace);
       c.FillRect(button);
-      c.TextOut(button.Left + 3, y + 1, "...");
+      // An event's button drops down the handlers the form's class has.
+      c.TextOut(button.Left + (dialog ? 3 : 6), y + 1, dialog ? "..." : "v");
     }
     c.MoveTo(0, y + kRowHeight - 1);
     c.LineTo(Width(), y + kRowHeight - 1);
@@ -129,8 +131,11 @@ void TInspectorGrid::Paint() {
 }
 
 TRect TInspectorGrid::DropRect(int row) const {
-  const int top = (row + 1) * kRowHeight;
-  return {NameWidth() + 1, top, Width(), top + static_cast<int>(FChoices.size()) * kRowHeight + 2};
+  const int height = static_cast<int>(FChoices.size()) * kRowHeight + 2;
+  // Below the row, or above it where the grid has no room below (the last rows).
+  int top = (row + 1) * kRowHeight;
+  if (top + height > Height() && row * kRowHeight - height >= 0) top = row * kRowHeight - height;
+  return {NameWidth() + 1, top, Width(), top + height};
 }
 
 void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x,
@@ -199,6 +204,16 @@ void TInspectorGrid::MouseDown(TMouseButton button, TShiftState shift, std::int3
       if (x >= Width() - kRowHeight && OnPickColor) {
         const std::string text = OnPickColor(r.Value);
         if (!text.empty()) FInspector.SetValue(row, text);
+        Invalidate();
+      } else {
+        BeginEdit(row);
+      }
+      return;
+    case TPropEditor::Event:
+      // The button at the value's right end lists the handlers to bind; a name can be typed.
+      if (x >= Width() - kRowHeight) {
+        FChoices = FInspector.Choices(row);
+        if (!FChoices.empty()) FDropRow = row;
         Invalidate();
       } else {
         BeginEdit(row);

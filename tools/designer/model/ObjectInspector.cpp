@@ -148,7 +148,7 @@ std::vector<std::string> TObjectInspector::Choices(int row) const {
   const TResolved at = Resolve(r.Path);
   if (!at.Prop) return choices;
   if (at.Prop->Kind() == TTypeKind::tkBoolean) return {"False", "True"};
-  if (r.Editor == TPropEditor::Event) return FDocument.Form().Handlers();
+  if (r.Editor == TPropEditor::Event) return FDocument.Form().HandlerChoices();
   if (r.Editor == TPropEditor::DropDown || r.Editor == TPropEditor::Color)
     for (const TIdent& e : at.Prop->Type->Idents) choices.emplace_back(e.Name);
   return choices;
@@ -204,6 +204,12 @@ bool TObjectInspector::SetValue(int row, const std::string& text) {
       }
       if (!IsValidIdent(text)) {
         ShowError("'" + text + "' is not a valid handler name");
+        return false;
+      }
+      // A name the form class's code does not have would give a file that no program loads.
+      if (const std::string why = FDocument.Form().HandlerError(text); !why.empty()) {
+        ShowError(why);
+        Refresh();
         return false;
       }
       FDocument.Form().AddHandler(text);
