@@ -69,6 +69,21 @@ void TWinControl::RemoveControl(TControl* control) {
   if (wasVisible && !FState.Contains(csDestroying) && FHandleAllocated) {
     const TPoint o = ClientOffset();
     InvalidateRect(area.Offset(o.X, o.Y));
+    if (dynamic_cast<TWinControl*>(control)) InvalidateChildWindows(area, nullptr);
+  }
+}
+
+void TWinControl::InvalidateChildWindows(const TRect& area, const TControl* except) {
+  for (TControl* c : FControls) {
+    // The rectangle first: most children of a large form miss the area.
+    const TRect r = IntersectRect(area, c->BoundsRect());
+    if (r.IsEmpty() || c == except || !c->Visible()) continue;
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w || !w->FHandleAllocated) continue;
+    const TRect local = r.Offset(-w->Left(), -w->Top());
+    w->InvalidateRect(local);
+    const TPoint o = w->ClientOffset();
+    w->InvalidateChildWindows(local.Offset(-o.X, -o.Y), nullptr);
   }
 }
 

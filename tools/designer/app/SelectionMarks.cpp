@@ -35,6 +35,8 @@ void TSelectionMarks::Mark(TForm& form, std::size_t& used, const TRect& r, bool 
   m->Solid = solid;
   m->SetBoundsRect(r);
   m->SetVisible(true);
+  // Above every control, those placed or pasted after the marks were made among them.
+  m->BringToFront();
   m->Invalidate();
 }
 
