@@ -112,8 +112,8 @@ void TDesignerWindow::MakeMenu() {
   AddCommand(file, "-", scNone, nullptr);
   AddCommand(file, "E&xit", scNone, &TDesignerWindow::Exit);
   TMenuItem* edit = AddCommand(root, "&Edit", scNone, nullptr);
-  AddCommand(edit, "&Undo", scCtrl | 'Z', &TDesignerWindow::Undo);
-  AddCommand(edit, "&Redo", scCtrl | 'Y', &TDesignerWindow::Redo);
+  FUndoItem = AddCommand(edit, "&Undo", scCtrl | 'Z', &TDesignerWindow::Undo);
+  FRedoItem = AddCommand(edit, "&Redo", scCtrl | 'Y', &TDesignerWindow::Redo);
   AddCommand(edit, "-", scNone, nullptr);
   AddCommand(edit, "Cu&t", scCtrl | 'X', &TDesignerWindow::Cut);
   AddCommand(edit, "&Copy", scCtrl | 'C', &TDesignerWindow::Copy);
@@ -149,6 +149,9 @@ void TDesignerWindow::ShowDesignedForm() {
 
 void TDesignerWindow::Changed() {
   SetCaption(FDesigner->Document().Title());
+  // Greyed while there is nothing to undo or redo (a line being edited has Ctrl+Z of its own).
+  FUndoItem->SetEnabled(FDesigner->Document().CanUndo());
+  FRedoItem->SetEnabled(FDesigner->Document().CanRedo());
   FInspector->RowsChanged();
   FMarks->Update(FDesigner->Document().Form());
 }
@@ -201,8 +204,13 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     case TBackendEventKind::KeyDown:
       surface.KeyDown(e.Key, shift);
       break;
+    case TBackendEventKind::CloseRequest:
+      // The close box closes the form's file, asking first as File > New does, and leaves a
+      // new form in its place; the designer goes on.
+      NewForm();
+      return true;
     default:
-      // Text, the wheel and the close box of the designed form do nothing to it.
+      // Text and the wheel do nothing to the designed form.
       return true;
   }
   if (IsMouse(e.Kind)) FMarks->Update(form);
@@ -233,7 +241,10 @@ void TDesignerWindow::NewForm() {
 void TDesignerWindow::OpenForm() {
   if (!CloseQuery()) return;
   const std::string path = AskFile(false, "Open form", kFormFilter, FDesigner->Document().Path());
-  if (path.empty()) return;
+  if (!path.empty()) OpenFile(path);
+}
+
+void TDesignerWindow::OpenFile(const std::string& path) {
   try {
     FDesigner->Document().Open(path);
   } catch (const Exception& e) {

@@ -53,7 +53,7 @@ void TSelectionMarks::Update(TForm& form) {
                      TDesignSurface::hBottomRight, TDesignSurface::hBottomLeft})
         Mark(form, used, TDesignSurface::HandleRect(*c, h), false);
   }
-  if (FSurface.Banding()) {
+  if (FSurface.Outlining()) {
     const TRect b = FSurface.BandRect();
     Mark(form, used, {b.Left, b.Top, b.Right, b.Top + 1}, false);
     Mark(form, used, {b.Left, b.Bottom - 1, b.Right, b.Bottom}, false);
