@@ -141,6 +141,14 @@ std::string TDesignerWindow::AskFile(bool save, const std::string& title,
   return dialog.Execute() ? dialog.FileName() : std::string();
 }
 
+void TDesignerWindow::Resize() {
+  TForm::Resize();
+  // The inspector takes what the window has below the palette: a taller window shows more rows.
+  if (!FInspector) return;
+  const int top = FInspector->Top();
+  FInspector->SetBounds(4, top, std::max(8, ClientWidth() - 8), std::max(8, ClientHeight() - top - 4));
+}
+
 void TDesignerWindow::ShowDesignedForm() {
   TDesignedForm& form = FDesigner->Document().Form();
   form.Show();
@@ -169,6 +177,11 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     }
     return false;  // the line keeps its own editing keys, the clipboard's among them
   }
+  // The inspector's keys move between its rows and work its lists, unless the menu is open or
+  // the key is a shortcut.
+  if (e.Window == WindowId() && e.Kind == TBackendEventKind::KeyDown && !FMainMenu->Tracking() &&
+      !(e.Shift & ((1u << ssAlt) | (1u << ssCtrl))) && FInspector->HandleKey(e.Key))
+    return true;
   // The main window's menu takes its shortcuts there itself; on the designed form they are
   // the same menu's. A dialog keeps its keys.
   if (e.Window != form.WindowId()) return false;

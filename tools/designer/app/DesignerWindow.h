@@ -29,6 +29,7 @@ class TDesignerWindow : public TForm {
 
  protected:
   bool CloseQuery() override;
+  void Resize() override;
 
  private:
   TMenuItem* AddCommand(TMenuItem* menu, const char* caption, TShortCut shortCut,
