@@ -3,7 +3,8 @@
 # selected, End, Return and Down reach the rows of its expanded GGPercentFont below the grid's
 # bottom, Return edits Size, and the open True/False lists of Style's elements take Down,
 # Return and Escape; the saved file has the font so set. The expander of the open font shows,
-# and a taller window makes the grid taller (screenshots).
+# and a taller window makes the grid taller (screenshots). With two gauges selected, a value
+# typed goes to both.
 #
 #   designer-inspector.sh DESIGNER FORMTOOL PACKAGE
 designer=$1 formtool=$2 package=$3
@@ -46,6 +47,18 @@ grep -q "GGPercentFont.Height = -19" "$out/font.form" ||
 grep -q "GGPercentFont.Style = \[fsBold\]$" "$out/font.form" ||
   fail "the style is not Bold alone: $(grep GGPercentFont "$out/font.form")"
 
+# Two gauges selected: a value typed goes to both.
+samples_tab; icon 1
+activate "$form"; drag "$form" 24 96 200 128
+xdotool keydown shift; click "$form" 100 40; xdotool keyup shift
+activate "$main"
+click "$main" 200 "$(row 14)"          # GGProgress
+xdotool type --delay 5 "33"; keys Return
+xdotool key ctrl+s
+wait_for title_is "$main" "font.form - Form Designer" || fail "Ctrl+S did not save the form"
+[ "$(grep -c "GGProgress = 33" "$out/font.form")" -eq 2 ] ||
+  fail "the progress typed went to $(grep -c "GGProgress = 33" "$out/font.form") of the 2 gauges"
+
 # A taller window: the grid reaches down to its bottom.
 xdotool windowsize "$main" 400 900
 wait_for eval '[ "$(xwininfo -id "$main" | awk "/Height:/{print \$2}")" -ge 880 ]' ||
@@ -54,4 +67,4 @@ sleep 0.5
 import -window "$main" "$out/tall.png"
 [ "$(pixel "$out/tall.png" 300 860)" = "#FFFFFF" ] ||
   fail "the grid does not follow the window down: $(pixel "$out/tall.png" 300 860) at 300,860"
-echo "designer-inspector: rows reached and edited from the keyboard, expander shown, grid follows the window"
+echo "designer-inspector: rows reached and edited from the keyboard, expander shown, both gauges set, grid follows the window"
