@@ -25,10 +25,7 @@ click "$dialog" 240 128                # 14, the sixth size
 [ -n "${screenshot_dir:-}" ] && import -window "$dialog" "$screenshot_dir/font-dialog.png"
 click "$dialog" 281 204                # OK
 gone "^Font$" || fail "the font dialog stays open"
-activate "$main"; xdotool key ctrl+s
-window "Save form as" >/dev/null || fail "no save dialog"
-answer "$out/font.form" "Save form as"
-[ -f "$out/font.form" ] || fail "the form was not saved"
+activate "$main"; save_as "$out/font.form"
 grep -q "^  Font.Style = \[fsBold\]" "$out/font.form" ||
   fail "the style picked from the list was not taken: $(cat "$out/font.form")"
 grep -q "^  Font.Height = -19" "$out/font.form" ||

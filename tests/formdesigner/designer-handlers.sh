@@ -29,10 +29,7 @@ gone "^Error$" || fail "the error box stays"
 activate "$main"
 click "$main" 387 "$(row "$onchange")"
 click "$main" 200 "$(row $((onchange - 1)))"
-xdotool key ctrl+s
-window "Save form as" >/dev/null || fail "no save dialog"
-answer "$out/handlers.form" "Save form as"
-[ -f "$out/handlers.form" ] || fail "the form was not saved"
+save_as "$out/handlers.form"
 grep -q "FooBar" "$out/handlers.form" && fail "the refused name was saved: $(cat "$out/handlers.form")"
 grep -q "OnChange = TrackBar1Change" "$out/handlers.form" ||
   fail "the handler picked from the list was not saved: $(cat "$out/handlers.form")"

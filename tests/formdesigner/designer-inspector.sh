@@ -38,10 +38,7 @@ import -window "$main" "$out/top.png"
 n=$(dark_pixels "$out/top.png" "8x14+7+$((85 + font * 18 + 2))")
 [ "${n%.*}" -gt 0 ] || fail "the open font's expander does not show"
 
-xdotool key ctrl+s
-window "Save form as" >/dev/null || fail "no save dialog"
-answer "$out/font.form" "Save form as"
-[ -f "$out/font.form" ] || fail "the form was not saved"
+save_as "$out/font.form"
 grep -q "GGPercentFont.Height = -19" "$out/font.form" ||
   fail "Size 14 was not set from the keyboard: $(grep GGPercentFont "$out/font.form")"
 grep -q "GGPercentFont.Style = \[fsBold\]$" "$out/font.form" ||

@@ -56,6 +56,13 @@ answer() {
   xdotool type --delay 5 "$1"; sleep 0.2; xdotool key Return
   gone "$2" || fail "the dialog \"$2\" stays open"
 }
+# Ctrl+S on a form with no file yet, answered in the save dialog with a path.
+save_as() {
+  xdotool key ctrl+s
+  window "Save form as" >/dev/null || fail "no save dialog"
+  answer "$1" "Save form as"
+  [ -f "$1" ] || fail "the form was not saved"
+}
 # The y of the inspector's row n, from 0.
 row() { echo $((85 + $1 * 18 + 9)); }
 # The palette: the Standard and Samples tabs and the x of the icon at an index.

@@ -16,10 +16,7 @@ activate "$main"
 standard_tab; icon 9                   # the track bar
 activate "$form"; drag "$form" 24 96 200 128
 activate "$main"
-xdotool key ctrl+s
-window "Save form as" >/dev/null || fail "no save dialog"
-answer "$out/order.form" "Save form as"
-[ -f "$out/order.form" ] || fail "the form was not saved"
+save_as "$out/order.form"
 
 # The tab order of each control as a file gives it, by control.
 orders() {
