@@ -2,7 +2,8 @@
 # Event handlers through the designer's real windows: on a new TForm1 (the demo's form class,
 # whose only handler is TrackBar1Change) a track bar's OnChange refuses a name that the class
 # has no method of, with an error box, and takes the class's handler from the row's drop-down
-# list. The saved file names that handler only, and the form tool loads it.
+# list. The saved file names that handler only, and the form tool loads it. A file naming a
+# handler the class lacks opens with a warning.
 #
 #   designer-handlers.sh DESIGNER FORMTOOL PACKAGE
 designer=$1 formtool=$2 package=$3 screenshot_dir=${4:-}
@@ -34,4 +35,15 @@ grep -q "FooBar" "$out/handlers.form" && fail "the refused name was saved: $(cat
 grep -q "OnChange = TrackBar1Change" "$out/handlers.form" ||
   fail "the handler picked from the list was not saved: $(cat "$out/handlers.form")"
 "$formtool" write "$out/handlers.form" >/dev/null || fail "the form tool refuses the saved form"
-echo "designer-handlers: FooBar refused, TrackBar1Change picked, saved and loaded by the form tool"
+# A file that names a handler the class lacks (an earlier designer saved such files) opens with
+# a warning at once, and the saved handler is still shown in its row for choosing again.
+sed 's/OnChange = TrackBar1Change/OnChange = FooBar/' "$out/handlers.form" >"$out/foobar.form"
+activate "$main"; xdotool key ctrl+o
+window "^Open form$" >/dev/null || fail "no open dialog"
+answer "$out/foobar.form" "^Open form$"
+warning=$(window "^Warning$") || fail "a file naming FooBar opens without a word"
+[ -n "$screenshot_dir" ] && import -window "$warning" "$screenshot_dir/handler-warning.png"
+activate "$warning"; xdotool key Return
+gone "^Warning$" || fail "the warning stays"
+wait_for title_is "$main" "foobar.form - Form Designer" || fail "the title is \"$(title "$main")\""
+echo "designer-handlers: FooBar refused, TrackBar1Change picked, saved and loaded by the form tool; FooBar in a file warned of"

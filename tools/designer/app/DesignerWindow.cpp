@@ -262,8 +262,21 @@ void TDesignerWindow::OpenFile(const std::string& path) {
     FDesigner->Document().Open(path);
   } catch (const Exception& e) {
     MessageDlg("Cannot open " + path + ": " + e.Message(), mtError, {mbOK}, 0);
+    Changed();
+    return;
   }
   Changed();
+  // A file whose events name methods the form's class lacks opens, so that they can be chosen
+  // again, but no program loads it as it is: that is said at once.
+  const TDesignedForm& form = FDesigner->Document().Form();
+  std::string unknown;
+  for (const std::string& handler : form.Handlers())
+    if (!form.HandlerError(handler).empty()) unknown += (unknown.empty() ? "" : ", ") + handler;
+  if (!unknown.empty())
+    MessageDlg(std::string(form.CodeClass()->Name()) + " has no published method of these " +
+                   "handlers that the file's events name: " + unknown +
+                   ".\nA program loads the file only once they are chosen again.",
+               mtWarning, {mbOK}, 0);
 }
 
 void TDesignerWindow::SaveForm() {
