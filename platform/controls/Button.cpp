@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 #include "ui/InheritedProps.h"
 #include "ui/StyleButton.h"
+#include "ui/StyleCaption.h"
 
 PUBLISH_CLASS(TButton, TCustomControl,
               PROPERTIES(InheritedProps<Self, ipCaption, ipEnabled, ipFont, ipParentFont,
@@ -121,6 +122,14 @@ void TButton::CMDialogKey(TCMDialogKey& m) {
     Click();
     m.Message.Result = 1;
   }
+}
+
+void TButton::Dispatch(TMessage& message) {
+  if (message.Msg != CM_DIALOGCHAR) return TCustomControl::Dispatch(message);
+  if (!CanFocus() || !IsAccessKey(Caption(), message.WParam)) return;
+  SetFocus();
+  Click();
+  message.Result = 1;
 }
 
 void TButton::Paint() {

@@ -40,6 +40,9 @@ class TButton : public TCustomControl {
   void DoEnter() override;
   void DoExit() override;
   void CMDialogKey(TCMDialogKey& m) override;
+  // The caption's access key clicks the button: with Alt anywhere on the form, and alone while
+  // the focus is on a control that takes no characters.
+  void Dispatch(TMessage& message) override;
 
  private:
   void SetPressedLook(bool& flag, bool v);

@@ -174,6 +174,8 @@ class TClassInfo {
   const std::vector<const TPropInfo*>& Properties() const { return FTables->All; }
   const TPropInfo* FindProperty(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
+  // The class's own published methods in declared order; an ancestor's are its own.
+  const std::vector<TMethodInfo>& Methods() const { return FTables->Methods; }
   // The class's own published fields in declared order, and a field of it or an ancestor.
   const std::vector<TFieldInfo>& Fields() const { return FTables->Fields; }
   const TFieldInfo* FindField(std::string_view name) const;

@@ -268,8 +268,11 @@ void TApplication::DispatchEvent(const TBackendEvent& e) {
     TDestroyWatch watch(form);
     if (TakenByAssistiveTechnology(e) || watch.Destroyed()) return;
   }
-  // While a modal form runs, the other forms take no input.
-  if (!FModalStack.empty() && form != FModalStack.back() && IsInput(e.Kind)) return;
+  // While a modal form runs, the other forms take no input; a pop-up that is showing does (a
+  // combo box's list, dropped down from the modal form, which alone could open one).
+  if (!FModalStack.empty() && form != FModalStack.back() && !(form->Popup() && form->Showing()) &&
+      IsInput(e.Kind))
+    return;
   if (FInputFilter && IsInput(e.Kind)) {
     // A copy, so that a filter that replaces itself while it runs is not destroyed under it.
     const TInputFilter filter = FInputFilter;

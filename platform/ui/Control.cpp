@@ -69,6 +69,18 @@ void TControl::InvalidateParentArea(const TRect& area) {
   if (!FParent || !FParent->HandleAllocated() || area.IsEmpty()) return;
   const TPoint o = FParent->ClientOffset();
   FParent->InvalidateRect(area.Offset(o.X, o.Y));
+  // A window covers its windowed siblings too (a windowless control paints under them).
+  if (dynamic_cast<TWinControl*>(this)) FParent->InvalidateChildWindows(area, this);
+}
+
+void TControl::BringToFront() {
+  if (!FParent) return;
+  std::vector<TControl*>& list = FParent->FControls;
+  const auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end() || it + 1 == list.end()) return;
+  list.erase(it);
+  list.push_back(this);
+  Invalidate();
 }
 
 void TControl::SetParent(TWinControl* parent) {

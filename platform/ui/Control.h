@@ -98,6 +98,8 @@ class TControl : public TComponent {
   // return the pixels are on the window's surface and presented. None of them does anything
   // while the control is not showing.
   virtual void Invalidate();
+  // Puts the control last among its parent's children, on top of its siblings.
+  void BringToFront();
   virtual void Update();
   virtual void Repaint();
   virtual void Refresh() { Repaint(); }

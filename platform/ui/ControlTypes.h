@@ -51,6 +51,9 @@ enum TControlStyleItem {
   csClickEvents,   // a press and release inside the control is a click
   csOpaque,        // paints every pixel of its area, so its parent need not erase under it
   csDoubleClicks,
+  // A window that takes no place in its parent's tab order, so that it shifts no other child's
+  // TabOrder: a mark a tool lays over the controls, say.
+  csNoTabOrder,
 };
 using TControlStyle = TSet<TControlStyleItem>;
 

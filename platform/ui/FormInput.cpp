@@ -154,7 +154,12 @@ void TForm::RouteKey(const TBackendEvent& e) {
     if (Perform(CM_DIALOGKEY, e.Key) != 0) return;
   }
   const bool letterOrDigit = (e.Key >= 'A' && e.Key <= 'Z') || (e.Key >= '0' && e.Key <= '9');
-  if (state.Contains(ssAlt) && letterOrDigit && Perform(CM_DIALOGCHAR, e.Key) != 0) return;
+  // A letter is an access key with Alt; in a dialog (a modal form) it is one alone as well
+  // while the focused control takes no characters (a button, a check box): N answers No in a
+  // confirmation box, as dialogs do.
+  const bool accessKey = letterOrDigit && !ctrl &&
+                         (state.Contains(ssAlt) || (Modal() && !(wants & DLGC_WANTCHARS)));
+  if (accessKey && Perform(CM_DIALOGCHAR, e.Key) != 0) return;
   // A key that clicks a button may run a handler that destroys this form.
   TDestroyWatch watch(this);
   target->Perform(WM_KEYDOWN, wparam, lparam);

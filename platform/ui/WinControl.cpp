@@ -36,10 +36,12 @@ void TWinControl::InsertControl(TControl* control) {
   if (auto* w = dynamic_cast<TWinControl*>(control)) {
     const TTabOrder at = w->FPendingTabOrder;
     w->FPendingTabOrder = -1;
-    if (at < 0 || static_cast<std::size_t>(at) >= FTabList.size())
-      FTabList.push_back(w);
-    else
-      FTabList.insert(FTabList.begin() + at, w);
+    if (!w->ControlStyle().Contains(csNoTabOrder)) {
+      if (at < 0 || static_cast<std::size_t>(at) >= FTabList.size())
+        FTabList.push_back(w);
+      else
+        FTabList.insert(FTabList.begin() + at, w);
+    }
     if (FHandleAllocated) w->CreateHandle();
   }
   if (control->Visible()) control->Invalidate();
@@ -67,6 +69,21 @@ void TWinControl::RemoveControl(TControl* control) {
   if (wasVisible && !FState.Contains(csDestroying) && FHandleAllocated) {
     const TPoint o = ClientOffset();
     InvalidateRect(area.Offset(o.X, o.Y));
+    if (dynamic_cast<TWinControl*>(control)) InvalidateChildWindows(area, nullptr);
+  }
+}
+
+void TWinControl::InvalidateChildWindows(const TRect& area, const TControl* except) {
+  for (TControl* c : FControls) {
+    // The rectangle first: most children of a large form miss the area.
+    const TRect r = IntersectRect(area, c->BoundsRect());
+    if (r.IsEmpty() || c == except || !c->Visible()) continue;
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (!w || !w->FHandleAllocated) continue;
+    const TRect local = r.Offset(-w->Left(), -w->Top());
+    w->InvalidateRect(local);
+    const TPoint o = w->ClientOffset();
+    w->InvalidateChildWindows(local.Offset(-o.X, -o.Y), nullptr);
   }
 }
 
@@ -118,6 +135,7 @@ void TWinControl::SetTabOrder(TTabOrder v) {
     FPendingTabOrder = v;
     return;
   }
+  if (ControlStyle().Contains(csNoTabOrder)) return;
   auto& list = Parent()->FTabList;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   // An order past the end, or a negative one, puts the control last, as the platform does.

@@ -136,6 +136,10 @@ class TWinControl : public TControl {
  private:
   TWinControl& RootWindow();
   const TWinControl& RootWindow() const;
+  // Marks for painting the part of area (in client coordinates) that the child windows other
+  // than except show, and their own child windows: what a window that moves, hides or goes had
+  // covered of its siblings shows again, as the parent's own part does.
+  void InvalidateChildWindows(const TRect& area, const TControl* except);
 
   std::vector<TControl*> FControls;
   std::vector<TWinControl*> FTabList;

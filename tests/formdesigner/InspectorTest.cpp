@@ -173,3 +173,51 @@ TEST_F(DesignerTest, TheFontDialogsChoiceIsOneChangeThatUndoes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::int64_t OrdOf(TPersistent& object, const std::string& path) {
+  TPersistent* owner = &object;
+  std::string rest = path;
+  for (std::size_t dot; (dot = rest.find('.')) != std::string::npos; rest = rest.substr(dot + 1))
+    owner = owner->ClassType().FindProperty(rest.substr(0, dot))->GetObj(owner);
+  return owner->ClassType().FindProperty(rest)->GetOrd(owner);
+}
+
+TEST_F(DesignerTest, AValueSetWithSeveralSelectedGoesToEachAsOneChange) {
+  TControl* first = PlaceGauge({16, 16});
+  TControl* second = PlaceGauge({16, 80});
+  ASSERT_TRUE(first && second);
+  TObjectInspector& inspector = Designer->Inspector();
+  Designer->Surface().Select(first);
+  inspector.Toggle(inspector.FindRow("GGPercentFont"));
+  inspector.Toggle(inspector.FindRow("GGPercentFont.Style"));
+  ASSERT_TRUE(Set("GGPercentFont.Style.fsItalic", "True"));
+  const std::int64_t italic = OrdOf(*first, "GGPercentFont.Style");
+  Designer->Surface().Select(second, true);
+  const std::string before = Designer->Document().Text();
+
+  EXPECT_TRUE(Set("GGMaxValue", "200"));
+  EXPECT_EQ(OrdOf(*first, "GGMaxValue"), 200);
+  EXPECT_EQ(OrdOf(*second, "GGMaxValue"), 200);
+  // An element of a set is switched in each, which keeps its other elements.
+  EXPECT_TRUE(Set("GGPercentFont.Style.fsBold", "True"));
+  const std::int64_t bold = std::int64_t{1} << fsBold;
+  EXPECT_EQ(OrdOf(*first, "GGPercentFont.Style"), italic | bold);
+  EXPECT_EQ(OrdOf(*second, "GGPercentFont.Style"), bold);
+  TFont big;
+  big.SetSize(20);
+  EXPECT_TRUE(inspector.SetFont(inspector.FindRow("GGPercentFont"), big));
+  EXPECT_EQ(OrdOf(*first, "GGPercentFont.Size"), 20);
+  EXPECT_EQ(OrdOf(*second, "GGPercentFont.Size"), 20);
+  // A name is the first's alone: two components cannot share one.
+  EXPECT_TRUE(Set("Name", "Gauge"));
+  EXPECT_EQ(first->Name(), "Gauge");
+  EXPECT_EQ(second->Name(), "UserColorGauge2");
+  EXPECT_TRUE(Dialogs.empty());
+
+  for (int step = 0; step < 4; ++step) Designer->Document().Undo();
+  EXPECT_EQ(Designer->Document().Text(), before);
+}
+
+}  // namespace

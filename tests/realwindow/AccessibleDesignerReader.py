@@ -64,8 +64,18 @@ if lists:
           "its rows name the property and its value: %s" % rows[:4])
 found = xdotool("search", "--sync", "--onlyvisible", "--name", "Form Designer$")
 xid = (found.stdout.split() or [""])[0]
+if lists and xid:
+    # A row picked with the mouse (the second, Tag, by its name), which the reader is told of.
+    xdotool("windowactivate", "--sync", xid)
+    xdotool("mousemove", "--window", xid, "60", str(85 + 18 + 9), "click", "1")
+    pump(3, lambda: lists[0][1].getState().contains(pyatspi.STATE_SELECTED))
+    check(lists[0][1].getState().contains(pyatspi.STATE_SELECTED), "the row picked is selected")
 code, stderr = close_and_wait(proc, xid)
 check(code == 0, "the designer exited with %r once its window was closed" % code)
 if stderr.strip():
     print("its stderr:\n" + stderr)
+# GLib's own complaints, as the provider passes them on ("accessibility: ...gsignal.c:...").
+complaints = [line for line in stderr.splitlines()
+              if "GLib" in line or "-WARNING" in line or "-CRITICAL" in line or ".c:" in line]
+check(not complaints, "no warning of GLib or ATK on standard error: %s" % complaints)
 finish()

@@ -237,7 +237,9 @@ void TAtkProvider::SelectionChanged(TControl& control, AtkObject* object) {
     NotifyAtkStates(seen, data->States, item.States);
     data->States = item.States;
   }
-  g_signal_emit_by_name(object, "selection-changed");
+  // Only an object with the selection interface has the signal (the inspector's list, not a
+  // plain control whose items mark a selected one).
+  if (ATK_IS_SELECTION(object)) g_signal_emit_by_name(object, "selection-changed");
   auto* w = dynamic_cast<TWinControl*>(&control);
   if (selected && w && w->Focused())
     g_signal_emit_by_name(object, "active-descendant-changed", selected);

@@ -113,8 +113,8 @@ void TDesignerWindow::MakeMenu() {
   AddCommand(file, "-", scNone, nullptr);
   AddCommand(file, "E&xit", scNone, &TDesignerWindow::Exit);
   TMenuItem* edit = AddCommand(root, "&Edit", scNone, nullptr);
-  AddCommand(edit, "&Undo", scCtrl | 'Z', &TDesignerWindow::Undo);
-  AddCommand(edit, "&Redo", scCtrl | 'Y', &TDesignerWindow::Redo);
+  FUndoItem = AddCommand(edit, "&Undo", scCtrl | 'Z', &TDesignerWindow::Undo);
+  FRedoItem = AddCommand(edit, "&Redo", scCtrl | 'Y', &TDesignerWindow::Redo);
   AddCommand(edit, "-", scNone, nullptr);
   AddCommand(edit, "Cu&t", scCtrl | 'X', &TDesignerWindow::Cut);
   AddCommand(edit, "&Copy", scCtrl | 'C', &TDesignerWindow::Copy);
@@ -142,6 +142,14 @@ std::string TDesignerWindow::AskFile(bool save, const std::string& title,
   return dialog.Execute() ? dialog.FileName() : std::string();
 }
 
+void TDesignerWindow::Resize() {
+  TForm::Resize();
+  // The inspector takes what the window has below the palette: a taller window shows more rows.
+  if (!FInspector) return;
+  const int top = FInspector->Top();
+  FInspector->SetBounds(4, top, std::max(8, ClientWidth() - 8), std::max(8, ClientHeight() - top - 4));
+}
+
 void TDesignerWindow::ShowDesignedForm() {
   TDesignedForm& form = FDesigner->Document().Form();
   form.Show();
@@ -150,6 +158,9 @@ void TDesignerWindow::ShowDesignedForm() {
 
 void TDesignerWindow::Changed() {
   SetCaption(FDesigner->Document().Title());
+  // Greyed while there is nothing to undo or redo (a line being edited has Ctrl+Z of its own).
+  FUndoItem->SetEnabled(FDesigner->Document().CanUndo());
+  FRedoItem->SetEnabled(FDesigner->Document().CanRedo());
   FInspector->RowsChanged();
   FMarks->Update(FDesigner->Document().Form());
 }
@@ -167,6 +178,11 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     }
     return false;  // the line keeps its own editing keys, the clipboard's among them
   }
+  // The inspector's keys move between its rows and work its lists, unless the menu is open or
+  // the key is a shortcut.
+  if (e.Window == WindowId() && e.Kind == TBackendEventKind::KeyDown && !FMainMenu->Tracking() &&
+      !(e.Shift & ((1u << ssAlt) | (1u << ssCtrl))) && FInspector->HandleKey(e.Key))
+    return true;
   // The main window's menu takes its shortcuts there itself; on the designed form they are
   // the same menu's. A dialog keeps its keys.
   if (e.Window != form.WindowId()) return false;
@@ -202,8 +218,13 @@ bool TDesignerWindow::FilterInput(const TBackendEvent& e) {
     case TBackendEventKind::KeyDown:
       surface.KeyDown(e.Key, shift);
       break;
+    case TBackendEventKind::CloseRequest:
+      // The close box closes the form's file, asking first as File > New does, and leaves a
+      // new form in its place; the designer goes on.
+      NewForm();
+      return true;
     default:
-      // Text, the wheel and the close box of the designed form do nothing to it.
+      // Text and the wheel do nothing to the designed form.
       return true;
   }
   if (IsMouse(e.Kind)) FMarks->Update(form);
@@ -234,7 +255,10 @@ void TDesignerWindow::NewForm() {
 void TDesignerWindow::OpenForm() {
   if (!CloseQuery()) return;
   const std::string path = AskFile(false, "Open form", kFormFilter, FDesigner->Document().Path());
-  if (path.empty()) return;
+  if (!path.empty()) OpenFile(path);
+}
+
+void TDesignerWindow::OpenFile(const std::string& path) {
   // A large form takes a moment to read and show: the pointer says so meanwhile, and is back
   // before an error box asks for a click.
   CurrentBackend().SetCursor(crHourGlass);
@@ -244,8 +268,21 @@ void TDesignerWindow::OpenForm() {
   } catch (const Exception& e) {
     CurrentBackend().SetCursor(crDefault);
     MessageDlg("Cannot open " + path + ": " + e.Message(), mtError, {mbOK}, 0);
+    Changed();
+    return;
   }
   Changed();
+  // A file whose events name methods the form's class lacks opens, so that they can be chosen
+  // again, but no program loads it as it is: that is said at once.
+  const TDesignedForm& form = FDesigner->Document().Form();
+  std::string unknown;
+  for (const std::string& handler : form.Handlers())
+    if (!form.HandlerError(handler).empty()) unknown += (unknown.empty() ? "" : ", ") + handler;
+  if (!unknown.empty())
+    MessageDlg(std::string(form.CodeClass()->Name()) + " has no published method of these " +
+                   "handlers that the file's events name: " + unknown +
+                   ".\nA program loads the file only once they are chosen again.",
+               mtWarning, {mbOK}, 0);
 }
 
 void TDesignerWindow::SaveForm() {

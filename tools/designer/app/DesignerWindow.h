@@ -23,9 +23,13 @@ class TDesignerWindow : public TForm {
   ~TDesignerWindow() override;
 
   TFormDesigner& Designer() { return *FDesigner; }
+  // Opens a form file, as File > Open does once the file is picked; one that cannot be read is
+  // reported in an error box and the form stays as it was.
+  void OpenFile(const std::string& path);
 
  protected:
   bool CloseQuery() override;
+  void Resize() override;
 
  private:
   TMenuItem* AddCommand(TMenuItem* menu, const char* caption, TShortCut shortCut,
@@ -64,6 +68,8 @@ class TDesignerWindow : public TForm {
 
   std::unique_ptr<TFormDesigner> FDesigner;
   TMainMenu* FMainMenu = nullptr;
+  TMenuItem* FUndoItem = nullptr;
+  TMenuItem* FRedoItem = nullptr;
   TSelectionMarks* FMarks = nullptr;
   TPaletteBar* FPalette = nullptr;
   TInspectorGrid* FInspector = nullptr;

@@ -8,7 +8,9 @@
 
 class TSelectionMark : public TCustomControl {
  public:
-  TSelectionMark() : TCustomControl(nullptr) {}
+  // A mark is no tab stop of the form and takes no place in its tab order, which the form's
+  // own controls keep as they are written.
+  TSelectionMark() : TCustomControl(nullptr) { SetControlStyle(ControlStyle().Include(csNoTabOrder)); }
   bool Solid = true;
 
  protected:
@@ -33,6 +35,8 @@ void TSelectionMarks::Mark(TForm& form, std::size_t& used, const TRect& r, bool 
   m->Solid = solid;
   m->SetBoundsRect(r);
   m->SetVisible(true);
+  // Above every control, those placed or pasted after the marks were made among them.
+  m->BringToFront();
   m->Invalidate();
 }
 
@@ -49,7 +53,7 @@ void TSelectionMarks::Update(TForm& form) {
                      TDesignSurface::hBottomRight, TDesignSurface::hBottomLeft})
         Mark(form, used, TDesignSurface::HandleRect(*c, h), false);
   }
-  if (FSurface.Banding()) {
+  if (FSurface.Outlining()) {
     const TRect b = FSurface.BandRect();
     Mark(form, used, {b.Left, b.Top, b.Right, b.Top + 1}, false);
     Mark(form, used, {b.Left, b.Bottom - 1, b.Right, b.Bottom}, false);

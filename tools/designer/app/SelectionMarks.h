@@ -10,7 +10,8 @@ class TDesignSurface;
 class TSelectionMark;
 
 // The marks the design surface shows on the designed form: the eight sizing handles of a single
-// selected control, the corners of each of several, and the rubber band while it is dragged.
+// selected control, the corners of each of several, and the outline of the rubber band or of
+// the area a control is being placed over, while it is dragged.
 // They are small controls of the form's own window, on top of its components and owned by none
 // of them, so they paint with the form and never go into its file.
 class TSelectionMarks {

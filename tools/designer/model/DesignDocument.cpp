@@ -26,9 +26,9 @@ void TDesignDocument::Open(const std::string& path) {
   std::string text = ReadFileText(path);
   SetForm(ReadDesignedForm(text));
   FPath = path;
-  // What the file holds, not what writing the form gives, counts as saved: a file that another
-  // writer laid out differently shows as modified rather than being silently rewritten.
-  FSavedText = std::move(text);
+  // The form as read counts as saved, even when the file was laid out by another writer: only
+  // a change made here makes closing ask, and the file is rewritten only when it is saved.
+  FSavedText = Text();
   FUndo.clear();
   FRedo.clear();
 }

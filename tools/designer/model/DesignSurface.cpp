@@ -278,11 +278,17 @@ void TDesignSurface::Paste() {
     while (scratch.ComponentCount() > 0) {
       TComponent* c = scratch.Components(0);
       scratch.RemoveComponent(c);
-      if (form.FindComponent(c->Name())) c->SetName(NextFreeName(c->ClassType()));
+      const bool copy = form.FindComponent(c->Name()) != nullptr;
+      if (copy) c->SetName(NextFreeName(c->ClassType()));
       form.InsertComponent(c);
       c->SetDesigning(true);
-      if (auto* control = dynamic_cast<TControl*>(c); control && control->Parent() == &scratch)
+      if (auto* control = dynamic_cast<TControl*>(c); control && control->Parent() == &scratch) {
         control->SetParent(&form);
+        // A copy of a control still on the form lands a grid step down and right of it, where
+        // it shows and can be taken, not hidden exactly over the original.
+        if (copy) control->SetBounds(control->Left() + kGrid, control->Top() + kGrid,
+                                     control->Width(), control->Height());
+      }
       pasted.push_back(c->Name());
     }
   });

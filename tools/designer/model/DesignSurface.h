@@ -67,13 +67,16 @@ class TDesignSurface {
   // The topmost control of the form under p, or nullptr for the form itself.
   TControl* ControlAt(TPoint p) const;
   bool Banding() const { return FDrag == dBand; }
+  // A rectangle is being dragged out: the rubber band, or the area of a control being placed.
+  bool Outlining() const { return FDrag == dBand || FDrag == dPlace; }
   TRect BandRect() const;
 
   void DeleteSelection();
   // The selection as form-file text on the backend's clipboard.
   void Copy();
   void Cut();
-  // Adds the components on the clipboard; a name already taken gets the next free ordinal.
+  // Adds the components on the clipboard; a name already taken gets the next free ordinal, and
+  // such a copy lands a grid step down and right of where it was copied.
   // Text that is not form-file components is reported in an error box.
   void Paste();
 

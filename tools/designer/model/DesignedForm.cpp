@@ -5,6 +5,7 @@
 
 #include "core/ClassRegistry.h"
 #include "core/Exceptions.h"
+#include "core/MessageText.h"
 #include "core/TypeInfo.h"
 #include "streaming/FormParser.h"
 #include "streaming/FormReader.h"
@@ -59,6 +60,34 @@ void TDesignedForm::AddHandler(const std::string& name) {
     if (SameText(h, name)) return;
   FHandlers.push_back(name);
   FClass = StandInClass(FClass->Name(), FHandlers);
+}
+
+const TClassInfo* TDesignedForm::CodeClass() const {
+  const TClassInfo* cls = GetClass(FClass->Name());
+  return cls && cls != FClass && cls->InheritsFrom(TForm::ClassInfo()) ? cls : nullptr;
+}
+
+std::vector<std::string> TDesignedForm::HandlerChoices() const {
+  const TClassInfo* code = CodeClass();
+  if (!code) return FHandlers;
+  // Every published method is a handler of an event (each takes the sender alone), the
+  // class's own first and then those it inherits.
+  std::vector<std::string> names;
+  for (const TClassInfo* c = code; c; c = c->Parent())
+    for (const TMethodInfo& m : c->Methods()) names.emplace_back(m.Name);
+  return names;
+}
+
+std::string TDesignedForm::HandlerError(const std::string& name) const {
+  const TClassInfo* code = CodeClass();
+  if (!code || code->FindMethod(name)) return {};
+  std::string text = std::string(code->Name()) + " has no published method " +
+                     QuoteForMessage(name) + ".";
+  const std::vector<std::string> names = HandlerChoices();
+  if (names.empty()) return text + "\nIts code has no handlers to bind.";
+  text += "\nIts handlers: ";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+  return text;
 }
 
 std::unique_ptr<TDesignedForm> ReadDesignedForm(const std::string& text) {

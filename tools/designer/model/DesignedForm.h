@@ -20,6 +20,15 @@ class TDesignedForm : public TForm {
   // Adds a handler of that name (an identifier) when the form has none yet.
   void AddHandler(const std::string& name);
 
+  // The form class as the program has it: the registered class of the form's name when the
+  // designer links its unit (the demo's TForm1), or nullptr for a class it has no code of.
+  const TClassInfo* CodeClass() const;
+  // The handlers an event of the form can name: the code class's published methods, which are
+  // what a program that loads the file binds, or else those the form names already.
+  std::vector<std::string> HandlerChoices() const;
+  // Why an event cannot name a handler (the code class has no such method), or "" when it can.
+  std::string HandlerError(const std::string& name) const;
+
  private:
   std::vector<std::string> FHandlers;
   const TClassInfo* FClass;

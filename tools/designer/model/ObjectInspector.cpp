@@ -126,8 +126,9 @@ int TObjectInspector::FindRow(const std::string& path) const {
   return -1;
 }
 
-TObjectInspector::TResolved TObjectInspector::Resolve(const std::string& path) const {
-  TPersistent* owner = &Target();
+TObjectInspector::TResolved TObjectInspector::Resolve(TComponent& target,
+                                                      const std::string& path) {
+  TPersistent* owner = &target;
   std::string rest = path;
   for (;;) {
     const std::size_t dot = rest.find('.');
@@ -148,10 +149,18 @@ std::vector<std::string> TObjectInspector::Choices(int row) const {
   const TResolved at = Resolve(r.Path);
   if (!at.Prop) return choices;
   if (at.Prop->Kind() == TTypeKind::tkBoolean) return {"False", "True"};
-  if (r.Editor == TPropEditor::Event) return FDocument.Form().Handlers();
+  if (r.Editor == TPropEditor::Event) return FDocument.Form().HandlerChoices();
   if (r.Editor == TPropEditor::DropDown || r.Editor == TPropEditor::Color)
     for (const TIdent& e : at.Prop->Type->Idents) choices.emplace_back(e.Name);
   return choices;
+}
+
+std::vector<TComponent*> TObjectInspector::Targets(const std::string& path) const {
+  std::vector<TComponent*> targets{&Target()};
+  if (SameText(path, "Name")) return targets;
+  for (TControl* c : FSurface.Selection())
+    if (c != targets.front() && Resolve(*c, path).Prop) targets.push_back(c);
+  return targets;
 }
 
 bool TObjectInspector::Apply(const std::string& path, const std::string& valueText) {
@@ -159,7 +168,10 @@ bool TObjectInspector::Apply(const std::string& path, const std::string& valueTe
   bool changed = false;
   try {
     const TFormProperty prop = ParseFormProperty(path + " = " + valueText);
-    changed = FDocument.Change([&] { ReadProperty(FDocument.Form(), target, prop); });
+    // Every selected component takes the value, as one change that undoes at once.
+    changed = FDocument.Change([&] {
+      for (TComponent* c : Targets(path)) ReadProperty(FDocument.Form(), *c, prop);
+    });
   } catch (const Exception& e) {
     ShowError(e.Message());
   }
@@ -190,9 +202,24 @@ bool TObjectInspector::SetValue(int row, const std::string& text) {
       ShowError("'" + text + "' is not True or False");
       return false;
     }
-    std::int64_t bits = at.Prop->GetOrd(at.Owner);
-    bits = on ? bits | (std::int64_t{1} << *bit) : bits & ~(std::int64_t{1} << *bit);
-    return Apply(setPath, OrdinalText(*at.Prop->Type, bits));
+    // Each selected component switches that element of its own set and keeps the others.
+    bool changed = false;
+    try {
+      changed = FDocument.Change([&] {
+        for (TComponent* c : Targets(setPath)) {
+          const TResolved own = Resolve(*c, setPath);
+          if (!own.Prop || !own.Prop->GetOrd) continue;
+          std::int64_t bits = own.Prop->GetOrd(own.Owner);
+          bits = on ? bits | (std::int64_t{1} << *bit) : bits & ~(std::int64_t{1} << *bit);
+          ReadProperty(FDocument.Form(), *c,
+                       ParseFormProperty(setPath + " = " + OrdinalText(*own.Prop->Type, bits)));
+        }
+      });
+    } catch (const Exception& e) {
+      ShowError(e.Message());
+    }
+    Refresh();
+    return changed;
   }
   const TResolved at = Resolve(r.Path);
   if (!at.Prop) return false;
@@ -204,13 +231,22 @@ bool TObjectInspector::SetValue(int row, const std::string& text) {
     }
     case TTypeKind::tkMethod: {
       if (text.empty()) {
-        const bool changed =
-            FDocument.Change([&] { at.Prop->SetMethod(at.Owner, TNotifyEvent()); });
+        const bool changed = FDocument.Change([&] {
+          for (TComponent* c : Targets(r.Path))
+            if (const TResolved own = Resolve(*c, r.Path); own.Prop && own.Prop->SetMethod)
+              own.Prop->SetMethod(own.Owner, TNotifyEvent());
+        });
         Refresh();
         return changed;
       }
       if (!IsValidIdent(text)) {
         ShowError("'" + text + "' is not a valid handler name");
+        return false;
+      }
+      // A name the form class's code does not have would give a file that no program loads.
+      if (const std::string why = FDocument.Form().HandlerError(text); !why.empty()) {
+        ShowError(why);
+        Refresh();
         return false;
       }
       FDocument.Form().AddHandler(text);
@@ -265,11 +301,18 @@ const TFont* TObjectInspector::FontOf(int row) const {
 }
 
 bool TObjectInspector::SetFont(int row, const TFont& font) {
-  auto* target = const_cast<TFont*>(FontOf(row));
-  if (!target) return false;
+  if (!FontOf(row)) return false;
+  const std::string path = FRows[static_cast<std::size_t>(row)].Path;
   bool changed = false;
   try {
-    changed = FDocument.Change([&] { target->Assign(&font); });
+    changed = FDocument.Change([&] {
+      for (TComponent* c : Targets(path)) {
+        const TResolved own = Resolve(*c, path);
+        if (auto* f = own.Prop && own.Prop->GetObj ? dynamic_cast<TFont*>(own.Prop->GetObj(own.Owner))
+                                                   : nullptr)
+          f->Assign(&font);
+      }
+    });
   } catch (const Exception& e) {
     ShowError(e.Message());
   }

@@ -45,6 +45,9 @@ class TObjectInspector {
 
   // The inspected component; several selected show the first of them.
   TComponent& Target() const;
+  // The components a value set goes to: every selected one that has the row's property (the
+  // first always), except for Name, which only the first takes.
+  std::vector<TComponent*> Targets(const std::string& path) const;
   // Reads every row again from the component.
   void Refresh();
   const std::vector<TInspectorRow>& Rows() const { return FRows; }
@@ -76,7 +79,8 @@ class TObjectInspector {
     TPersistent* Owner = nullptr;
     const TPropInfo* Prop = nullptr;
   };
-  TResolved Resolve(const std::string& path) const;
+  TResolved Resolve(const std::string& path) const { return Resolve(Target(), path); }
+  static TResolved Resolve(TComponent& target, const std::string& path);
   // Has the designed form paint a changed component again at its next paint.
   void ShowChange(TComponent& target);
   void AddRows(TPersistent& object, const std::string& prefix, int depth);
