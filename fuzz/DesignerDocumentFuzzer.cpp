@@ -14,13 +14,8 @@
 #include <string_view>
 
 #include "Designer.h"
-#include "backend/headless/HeadlessBackend.h"
-#include "controls/Dialogs.h"
-#include "controls/StandardControls.h"
+#include "HeadlessClasses.h"
 #include "core/Exceptions.h"
-#include "gauge/uUserColorGauge.h"
-#include "samples/SampleControls.h"
-#include "streaming/FormLoader.h"
 
 namespace {
 
@@ -31,15 +26,8 @@ void Fail(const char* what) {
 
 TFormDesigner& Designer() {
   static TFormDesigner* designer = [] {
-    SetCurrentBackend(std::make_unique<THeadlessBackend>());
-    InstallFormReader();
-    InstallStandardControls();
-    InstallSampleControls();
-    InstallUserColorGauge();
     // The error boxes of a paste that does not read are answered at once and not printed.
-    SetDialogHandler([](const std::string&, TMsgDlgType, TMsgDlgButtons buttons) {
-      return DefaultDialogResult(buttons);
-    });
+    InstallHeadlessClasses();
     // No package list is read or written: nothing here installs a package.
     auto* d = new TFormDesigner("/nonexistent/colorgauge-fuzz/packages");
     d->OnFormReplaced = [d] {

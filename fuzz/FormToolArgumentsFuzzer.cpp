@@ -4,6 +4,7 @@
 // get's paths are looked up, but nothing is rendered or written: the form is always the fixture
 // beside this file, whatever path the arguments name, and --out is only read.
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -11,11 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/headless/HeadlessBackend.h"
-#include "controls/StandardControls.h"
+#include "HeadlessClasses.h"
 #include "core/Exceptions.h"
-#include "gauge/uUserColorGauge.h"
-#include "streaming/FormLoader.h"
 #include "tools/CommandLine.h"
 #include "tools/FormSession.h"
 #include "tools/PropertyPath.h"
@@ -26,13 +24,6 @@
 int ReportFailure(const std::string&, const std::exception&) { return 1; }
 
 namespace {
-
-void Install() {
-  SetCurrentBackend(std::make_unique<THeadlessBackend>());
-  InstallFormReader();
-  InstallStandardControls();
-  InstallUserColorGauge();
-}
 
 std::vector<std::string> Arguments(std::string_view text) {
   std::vector<std::string> args;
@@ -47,8 +38,8 @@ std::vector<std::string> Arguments(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool installed = (Install(), true);
-  (void)installed;
+  static THeadlessBackend& backend = InstallHeadlessClasses();
+  (void)backend;
   TCommandLine line;
   try {
     line = ParseCommandLine(Arguments({reinterpret_cast<const char*>(data), size}));

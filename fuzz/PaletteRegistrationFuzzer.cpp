@@ -15,17 +15,14 @@
 #include <vector>
 
 #include "DesignerPalette.h"
-#include "backend/headless/HeadlessBackend.h"
+#include "HeadlessClasses.h"
 #include "controls/Button.h"
 #include "controls/Edit.h"
-#include "controls/StandardControls.h"
 #include "core/Exceptions.h"
 #include "core/TypeInfo.h"
 #include "designer/Designer.h"
-#include "gauge/uUserColorGauge.h"
 #include "graphics/Bitmap.h"
 #include "samples/CGauge.h"
-#include "samples/SampleControls.h"
 
 namespace {
 
@@ -69,14 +66,8 @@ std::size_t ItemCount(const TLayout& layout) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool installed = [] {
-    SetCurrentBackend(std::make_unique<THeadlessBackend>());
-    InstallStandardControls();
-    InstallSampleControls();
-    InstallUserColorGauge();
-    return true;
-  }();
-  (void)installed;
+  static THeadlessBackend& backend = InstallHeadlessClasses();
+  (void)backend;
   // The classes an entry may name; the null one is a package's mistake.
   const std::array<const TClassInfo*, 6> classes = {
       nullptr,

@@ -14,12 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessClasses.h"
 #include "InputSteps.h"
-#include "backend/headless/HeadlessBackend.h"
-#include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "controls/Memo.h"
-#include "controls/StandardControls.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -45,21 +43,10 @@ constexpr std::array<std::uint16_t, 16> kKeys = {
     vk::Back, vk::Tab,  vk::Return, vk::Escape, vk::Space,  vk::Prior, vk::Next,   vk::End,
     vk::Home, vk::Left, vk::Up,     vk::Right,  vk::Down,   vk::Insert, vk::Delete, vk::F10};
 
-THeadlessBackend* Install() {
-  auto backend = std::make_unique<THeadlessBackend>();
-  THeadlessBackend* raw = backend.get();
-  SetCurrentBackend(std::move(backend));
-  InstallStandardControls();
-  SetDialogHandler([](const std::string&, TMsgDlgType, TMsgDlgButtons buttons) {
-    return DefaultDialogResult(buttons);
-  });
-  return raw;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static THeadlessBackend* const backend = Install();
+  static THeadlessBackend* const backend = &InstallHeadlessClasses();
   auto form = std::make_unique<TForm>(Application);
   form->SetClientWidth(240);
   form->SetClientHeight(120);
