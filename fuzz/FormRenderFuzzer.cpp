@@ -12,39 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "backend/headless/HeadlessBackend.h"
-#include "controls/Dialogs.h"
-#include "controls/StandardControls.h"
+#include "HeadlessClasses.h"
 #include "core/Component.h"
 #include "core/Exceptions.h"
-#include "gauge/uUserColorGauge.h"
-#include "streaming/FormLoader.h"
 #include "tools/FormFileLoader.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
-namespace {
-
-THeadlessBackend* Install() {
-  auto backend = std::make_unique<THeadlessBackend>();
-  THeadlessBackend* raw = backend.get();
-  SetCurrentBackend(std::move(backend));
-  // The target compiles the libraries' sources in, so it calls their installers itself.
-  InstallFormReader();
-  InstallStandardControls();
-  InstallUserColorGauge();
-  // A setter that rejects a value shows a dialog; here it is answered at once and not printed,
-  // so that the fuzzer's output stays readable.
-  SetDialogHandler([](const std::string&, TMsgDlgType, TMsgDlgButtons buttons) {
-    return DefaultDialogResult(buttons);
-  });
-  return raw;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static THeadlessBackend* const backend = Install();
+  static THeadlessBackend* const backend = &InstallHeadlessClasses();
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
     std::unique_ptr<TComponent> root = LoadFormText(text);

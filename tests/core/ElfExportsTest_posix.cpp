@@ -90,6 +90,8 @@ TEST(ElfExports, OffsetsAndSizesPastTheImageAreSkipped) {
          i.Symbols[1].st_name = 0;
        },
        std::vector<std::string>{"Unit_Reg"}},
+      // A file has one such table; every section header naming it would list it again and again.
+      {"a second dynamic symbol table", [](TImage& i) { i.Sections[0] = i.Sections[1]; }, entry},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
@@ -101,6 +103,39 @@ TEST(ElfExports, OffsetsAndSizesPastTheImageAreSkipped) {
   const TImage whole;
   for (std::size_t n = 0; n < sizeof whole; ++n)
     EXPECT_LE(ElfExportedFunctions(whole.Bytes().substr(0, n)).size(), 1u) << n;
+}
+
+// Every symbol of a table naming the same long string: listed whole, a file of kilobytes would
+// make gigabytes of names. The listing stops once the names would hold more than the image.
+TEST(ElfExports, TheNamesListedHoldNoMoreThanTheImage) {
+  struct TWideImage {
+    Elf64_Ehdr Header{};
+    Elf64_Sym Symbols[64]{};
+    char Strings[512]{};
+    Elf64_Shdr Sections[3]{};
+  } image;
+  std::memcpy(image.Header.e_ident, ELFMAG, SELFMAG);
+  image.Header.e_ident[EI_CLASS] = ELFCLASS64;
+  image.Header.e_shoff = offsetof(TWideImage, Sections);
+  image.Header.e_shnum = 3;
+  std::memset(image.Strings + 1, 'A', sizeof image.Strings - 2);
+  for (Elf64_Sym& sym : image.Symbols) {
+    sym.st_name = 1;
+    sym.st_info = ELF64_ST_INFO(STB_GLOBAL, STT_FUNC);
+    sym.st_shndx = 1;
+  }
+  image.Sections[1] = {.sh_type = SHT_DYNSYM, .sh_offset = offsetof(TWideImage, Symbols),
+                       .sh_size = sizeof image.Symbols, .sh_link = 2};
+  image.Sections[2] = {.sh_type = SHT_STRTAB, .sh_offset = offsetof(TWideImage, Strings),
+                       .sh_size = sizeof image.Strings};
+  const std::vector<std::string> names =
+      ElfExportedFunctions({reinterpret_cast<const char*>(&image), sizeof image});
+  std::size_t bytes = 0;
+  for (const std::string& name : names) bytes += name.size();
+  EXPECT_LE(bytes, sizeof image);
+  // What fits is still listed, in the table's order.
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names[0], std::string(sizeof image.Strings - 2, 'A'));
 }
 
 }  // namespace

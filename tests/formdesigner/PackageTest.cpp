@@ -57,6 +57,45 @@ TEST_F(DesignerTest, ARememberedPackageThatNoLongerLoadsIsReportedOnceAndDropped
   EXPECT_EQ(Dialogs.size(), 1u);
 }
 
+TEST(PackageListTest, ReadsALineAPathAndWritesWhatReadsBack) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+    std::vector<std::string> Want;
+  };
+  const Case cases[] = {
+      {"lines, blank ones skipped", "/a.so\n\n/b.so", {"/a.so", "/b.so"}},
+      {"a list edited on Windows", "/a.so\r\n/b.so\r\n", {"/a.so", "/b.so"}},
+      // A list converted to CRLF twice: the path is still the file's, not one ending in a CR.
+      {"CRs at a line's end", "/a.so\r\r\n\r\n", {"/a.so"}},
+      {"a CR inside a path is the path's", "/a\rb.so\n", {"/a\rb.so"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<std::string> paths = ParsePackageList(c.Text);
+    EXPECT_EQ(paths, c.Want);
+    EXPECT_EQ(ParsePackageList(PackageListText(paths)), paths);
+  }
+  for (const char* path : {"/a.so\r", "/a\nb.so", ""}) {
+    EXPECT_FALSE(PackageListHolds(path)) << path;
+    EXPECT_THROW(PackageListText({"/ok.so", path}), Exception) << path;
+  }
+}
+
+TEST_F(DesignerTest, APackageWhosePathTheListCannotHoldIsNotInstalled) {
+  // Remembered, either path would read back at the next start as another file.
+  for (const std::string& name : {std::string("gauge.so\r"), std::string("gau\nge.so")}) {
+    SCOPED_TRACE(name);
+    Dialogs.clear();
+    EXPECT_FALSE(Designer->Packages().Install(File(name)));
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0].Type, mtError);
+    EXPECT_NE(Dialogs[0].Text.find("line break"), std::string::npos) << Dialogs[0].Text;
+    EXPECT_TRUE(Designer->Packages().Installed().empty());
+    EXPECT_FALSE(std::filesystem::exists(ListFile()));
+  }
+}
+
 TEST_F(DesignerTest, APackageMaySupplyItsOwnIcon) {
   ASSERT_TRUE(Designer->Packages().Install(ICON_PACKAGE));
   const auto* item = Designer->Palette().FindItem("TTestTile");

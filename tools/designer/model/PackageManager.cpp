@@ -46,6 +46,14 @@ bool TPackageManager::Install(const std::string& path) {
   const std::string canonical = Canonical(path);
   for (const std::string& p : FInstalled)
     if (p == canonical) return true;
+  // A package that could not be remembered as itself would come back as another file, or as
+  // none, at the next start.
+  if (!PackageListHolds(canonical)) {
+    ShowPackageError("Cannot install " + canonical +
+                     ": the list of installed packages cannot hold a path that ends in or "
+                     "holds a line break.");
+    return false;
+  }
   const std::string error = Load(canonical);
   if (!error.empty()) {
     ShowPackageError(error);
