@@ -70,13 +70,16 @@ set(ucg_same_version "${ucg_deb_runtime} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${ucg_deb_runtime})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "fonts-unfonts-core, fonts-dejavu-core")
-# The shlibs file tells dpkg-shlibdeps of other packages which package holds each SONAME; the
-# loader's cache is refreshed by dpkg's ldconfig trigger rather than by maintainer scripts
-# (empty ones here, which keep CPack from writing its own).
+# The shlibs file tells dpkg-shlibdeps of other packages which package holds each SONAME. The
+# loader's cache is refreshed by dpkg's ldconfig trigger, as a library package built by Debian's
+# own tools does, with no maintainer scripts: CPack writes postinst and postrm scripts that call
+# ldconfig unless the extra control files name a postinst and a postrm, and it passes over a
+# named file that does not exist, so naming two that never do leaves the package without them.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/triggers
-    ${PROJECT_SOURCE_DIR}/packaging/postinst ${PROJECT_SOURCE_DIR}/packaging/postrm)
+    ${CMAKE_BINARY_DIR}/package/no-maintainer-scripts/postinst
+    ${CMAKE_BINARY_DIR}/package/no-maintainer-scripts/postrm)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "two-colour progress gauge control (shared libraries)
 TUserColorGauge is a progress bar in two colours whose centred percentage
 changes colour exactly where the bar ends. This package holds the gauge's
@@ -99,7 +102,7 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SUGGESTS "xvfb")
 set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "two-colour progress gauge: demo, form tool and form designer
 The demo colorgauge shows the colour gauge TUserColorGauge beside the stock
 gauge, both set by one track bar. The form tool formtool renders, writes back
-and inspects form files without a display. The form designer designer lays
-out forms and installs component packages, the gauge's among them, onto its
-palette.")
+and inspects form files without a display. The form designer (the program
+named designer) lays out forms and installs component packages, the gauge's
+among them, onto its palette.")
 include(CPack)

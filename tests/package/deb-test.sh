@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian packages as a distribution's user gets them. cpack builds them from the build tree;
-# lintian reports no error on them; apt resolves their dependencies from the machine's own
+# lintian reports no error or warning on them; apt resolves their dependencies from the machine's own
 # package sources (apt-get install --simulate); dpkg installs them into a scratch root, where
 #   - every library is the project's, with its versioned SONAME and the loader's links,
 #   - the installed form tool draws the demo at 57 exactly as the build's form tool does, with
@@ -50,10 +50,10 @@ for name in "libusercolorgauge$major" libusercolorgauge-dev usercolorgauge; do
 done
 
 step "lintian"
-# lintian ends with a failure on an error; its warnings are printed for the log.
-lintian --fail-on error "${debs[@]}" >"$work/lintian.log" 2>&1 || {
+# lintian ends with a failure on an error or a warning; what it says besides is printed for the log.
+lintian --fail-on error,warning "${debs[@]}" >"$work/lintian.log" 2>&1 || {
   cat "$work/lintian.log" >&2
-  fail "lintian reports errors"
+  fail "lintian reports errors or warnings"
 }
 cat "$work/lintian.log"
 
