@@ -20,9 +20,14 @@ inline std::string CommandBesideThisProgram(const std::string& name) {
   const std::filesystem::path folder = SystemPath(ExecutablePath()).parent_path();
   if (folder.empty()) return name;
   const char* path = std::getenv("PATH");
+#ifdef _WIN32
+  constexpr char kSeparator = ';';
+#else
+  constexpr char kSeparator = ':';
+#endif
   std::string_view rest = path ? path : "";
   while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
+    const std::size_t colon = rest.find(kSeparator);
     const std::string_view entry = rest.substr(0, colon);
     std::error_code error;
     if (!entry.empty() && std::filesystem::equivalent(SystemPath(std::string(entry)), folder, error))
