@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian packages as a distribution's user gets them. cpack builds them from the build tree;
-# lintian reports no error or warning on them; apt resolves their dependencies from the machine's own
-# package sources (apt-get install --simulate); dpkg installs them into a scratch root, where
+# lintian reports no error or warning on them; apt resolves their dependencies from the
+# machine's own package sources (apt-get install --simulate); dpkg installs them into a scratch
+# root, where
+#   - the desktop entries pass desktop-file-validate and name installed programs and icons, and
+#     every program has its manual page,
 #   - every library is the project's, with its versioned SONAME and the loader's links,
 #   - the installed form tool draws the demo at 57 exactly as the build's form tool does, with
 #     every library of its own loaded from the scratch root,
@@ -92,6 +95,24 @@ for file in "$lib"/*.so."$version"; do
   [ "$soname" = "$base.so.$major" ] || fail "$name has the SONAME '$soname'"
   [[ $soname == libusercolorgauge* ]] || fail "$name lacks the project's prefix"
   echo "  $name: SONAME $soname"
+done
+
+step "desktop entries"
+# Each names a program and an icon that the packages install.
+for entry in "$root"/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -x "$root/usr/bin/$exec" ] || fail "$(basename "$entry") starts $exec, which is not installed"
+  [ -f "$root/usr/share/icons/hicolor/32x32/apps/$icon.png" ] ||
+    fail "$(basename "$entry") shows the icon $icon, which is not installed"
+done
+[ "$(ls "$root"/usr/share/applications/*.desktop | wc -l)" -eq 2 ] ||
+  fail "expected the demo's and the designer's desktop entries"
+# A manual page for each program.
+for program in "$root"/usr/bin/*; do
+  page=$root/usr/share/man/man1/$(basename "$program").1.gz
+  [ -f "$page" ] || fail "$(basename "$program") has no manual page"
 done
 
 step "the demo drawn by the installed form tool"
