@@ -30,6 +30,7 @@ endforeach()
 set(windows_zip ${CMAKE_BINARY_DIR}/colorgauge-win64.zip)
 configure_file(${PROJECT_SOURCE_DIR}/docs/windows-readme.txt ${CMAKE_BINARY_DIR}/bin/README.txt
                COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/bin/LICENSE.txt COPYONLY)
 set(windows_zip_programs colorgauge formtool)
 set(windows_zip_libraries usercolorgauge colorgauge_unit1 platform_core platform_graphics
     platform_backend platform_backend_sdl platform_ui platform_controls platform_samples
@@ -41,11 +42,12 @@ foreach(t IN LISTS windows_zip_programs windows_zip_libraries)
   list(APPEND windows_binaries $<TARGET_FILE_NAME:${t}>)
 endforeach()
 list(APPEND windows_binaries ${windows_runtime_dlls})
-set(windows_zip_files ${windows_binaries} fonts/fonts.conf fonts/aliases.conf README.txt)
+set(windows_zip_files ${windows_binaries} fonts/fonts.conf fonts/aliases.conf README.txt
+    LICENSE.txt)
 add_custom_command(OUTPUT ${windows_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_zip_dir} ${windows_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_zip_dir}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${windows_binaries} README.txt ${windows_zip_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${windows_binaries} README.txt LICENSE.txt ${windows_zip_dir}
   COMMAND ${CMAKE_COMMAND} -E copy fonts/fonts.conf fonts/aliases.conf ${windows_zip_dir}/fonts
   COMMAND ${CMAKE_COMMAND} -E chdir ${windows_zip_dir} ${CMAKE_STRIP} --strip-debug ${windows_binaries}
   COMMAND ${CMAKE_COMMAND} -E chdir ${windows_zip_dir}
@@ -53,7 +55,7 @@ add_custom_command(OUTPUT ${windows_zip}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
   DEPENDS ${windows_zip_programs} ${windows_zip_libraries}
           ${PROJECT_SOURCE_DIR}/fonts/windows/fonts.conf ${PROJECT_SOURCE_DIR}/fonts/aliases.conf
-          ${PROJECT_SOURCE_DIR}/docs/windows-readme.txt
+          ${PROJECT_SOURCE_DIR}/docs/windows-readme.txt ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Packing colorgauge-win64.zip"
   VERBATIM)
 add_custom_target(windows_zip DEPENDS ${windows_zip})

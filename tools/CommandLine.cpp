@@ -20,6 +20,7 @@ const char* const kUsageText =
     "       formtool palette PACKAGE.so [ENTRY]\n"
     "           list what a package registers (ENTRY defaults to uUserColorGauge_Register)\n"
     "       formtool --help\n"
+    "       formtool --version\n"
     "\n"
     "options:\n"
     "  --demo           the demo's own form, TForm1, with its track bar's handler live\n"

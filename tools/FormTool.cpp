@@ -16,6 +16,10 @@
 namespace {
 
 int Run(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("formtool %s\n", USERCOLORGAUGE_VERSION);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   TCommandLine line;
   try {
     line = ParseCommandLine(args);

@@ -42,7 +42,7 @@ TEST(SystemFiles, TheProgramAndALibraryAreFoundWhereTheyWereLoadedFrom) {
   EXPECT_TRUE(program.is_absolute()) << program;
   // TComponent's code is in the core library, which the tests load from the build's lib folder.
   const std::filesystem::path folder = ModuleFolderOf(reinterpret_cast<const void*>(&GetClass));
-  EXPECT_TRUE(std::filesystem::exists(folder / "libplatform_core.so")) << folder;
+  EXPECT_TRUE(std::filesystem::exists(folder / CORE_LIBRARY_FILE)) << folder;
   EXPECT_EQ(ModuleFolderOf(nullptr), "");
 }
 

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# The demo without a display, none set and one that does not answer: it says in one line that it
-# needs one and how to go on, and ends with 1, never running unseen and ending with 0.
+# A program that needs a window (the demo, the form designer) without a display, none set and one
+# that does not answer: it says in one line that it needs one and how to go on, and ends with 1,
+# never running unseen and ending with 0. The advice is a command that runs as written: the
+# program on a virtual display (xvfb-run), and for the demo the form tool's render, each named by
+# its path, or by its bare name where its folder is on PATH, as an installed program's is.
 #
-#   no-display.sh DEMO
+#   no-display.sh PROGRAM
 set -u
-demo=$1
+program=$1
+name=$(basename "$program")
+folder=$(cd "$(dirname "$program")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/no-display.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 failed=0
+# check WHAT EXPECTED-PREFIX ENV...: EXPECTED-PREFIX is how the advice names the programs.
 check() {
-  local what=$1
-  shift
-  env "$@" timeout 20 "$demo" >"$work/out" 2>"$work/err"
+  local what=$1 named=$2
+  shift 2
+  env "$@" timeout 20 "$program" >"$work/out" 2>"$work/err"
   local rc=$?
   local lines
   lines=$(wc -l <"$work/err")
@@ -20,8 +26,13 @@ check() {
     failed=1
   fi
   if [ "$lines" -ne 1 ] || ! grep -q "needs a display" "$work/err" ||
-    ! grep -q "with-xvfb" "$work/err" || ! grep -q "formtool render" "$work/err"; then
-    echo "no-display: $what: expected one line naming the display, Xvfb and the form tool, got:"
+    ! grep -qF "xvfb-run $named$name" "$work/err"; then
+    echo "no-display: $what: expected one line naming the display and 'xvfb-run $named$name', got:"
+    cat "$work/err"
+    failed=1
+  fi
+  if [ "$name" = colorgauge ] && ! grep -qF "${named}formtool render --demo" "$work/err"; then
+    echo "no-display: $what: expected the form tool as '${named}formtool render', got:"
     cat "$work/err"
     failed=1
   fi
@@ -31,11 +42,13 @@ check() {
     failed=1
   fi
 }
-check "no display set" -u DISPLAY -u WAYLAND_DISPLAY
+check "no display set" "$folder/" -u DISPLAY -u WAYLAND_DISPLAY
 # A display number nobody serves; SDL must not fall back to windows nobody sees.
-check "a display that does not answer" -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9999
+check "a display that does not answer" "$folder/" -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9999
 grep -q '":9999" cannot be opened' "$work/err" || {
   echo "no-display: the message does not name the display that failed"
   failed=1
 }
+# Installed, the programs are on PATH and the advice names them as a user types them.
+check "its folder on PATH" "" -u DISPLAY -u WAYLAND_DISPLAY "PATH=$folder:$PATH"
 exit "$failed"

@@ -14,7 +14,7 @@ TEST(Linking, OnlyProgramsThatOpenRealWindowsLoadSdl) {
   } cases[] = {{FORMTOOL, false}, {HEADLESS_TEST_PROGRAM, false}, {REALWINDOW_PROGRAM, true}};
   for (const auto& c : cases) {
     const std::string libraries = LoadedLibraries(c.Program);
-    ASSERT_NE(libraries.find("platform_core"), std::string::npos) << c.Program << "\n" << libraries;
+    ASSERT_NE(libraries.find(CORE_LIBRARY_NAME), std::string::npos) << c.Program << "\n" << libraries;
     EXPECT_EQ(libraries.find(kSdlLibraryName) != std::string::npos, c.LoadsSdl) << c.Program << "\n"
                                                                                 << libraries;
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 // The shared libraries the system's loader would load for a program, one a line, each named
-// as the system names it (libplatform_core.so, platform_core.dll). How to find them differs
+// as the system names it (libusercolorgauge-core.so.1, platform_core.dll). How to find them differs
 // between systems, so each has its LoadedLibraries_<system>.cpp.
 std::string LoadedLibraries(const std::string& program);
 

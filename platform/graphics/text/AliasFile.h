@@ -13,7 +13,8 @@ inline constexpr const char* kAliasFileFromLibrary = "../share/usercolorgauge/fo
 inline constexpr const char* kAliasFileInFlatFolder = "fonts/aliases.conf";
 
 // The alias file to load: aliases.conf in the folder that UCG_FONTS_DIR names when it is set (a
-// test of other aliases); else the one beside this library when it exists, at either place;
+// test of other aliases); else the one beside this library when it exists, at either place or
+// at the install's own (ALIAS_FILE_FROM_INSTALLED_LIBRARY, set by the build from its layout);
 // else the fallback compiled in as FONTS_DIR, by builds that link the engine into a program of
 // their own; else the one beside this library all the same, whose absence fontconfig then
 // ignores.
