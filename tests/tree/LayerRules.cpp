@@ -52,7 +52,7 @@ const std::vector<TLibraryRule>& LibraryRules() {
       {"freetype/", {"platform/graphics/text"}},
       {"hb.h", {"platform/graphics/text"}},
       {"hb-", {"platform/graphics/text"}},
-      {"fontconfig/", {"platform/graphics/text"}},
+      {"fontconfig/", {"platform/graphics/text", "fuzz"}},
       {"png.h", {"platform/graphics", "tests/graphics", "tests/tools", "fuzz"}},
       {"atk/", {"platform/a11y/atk"}},
       {"atk-bridge.h", {"platform/a11y/atk"}},
