@@ -18,10 +18,8 @@ click "$main" 387 "$(row "$font")"    # the row's "..."
 dialog=$(window "^Font$") || fail "no font dialog"
 activate "$dialog"
 # The lists drop below their boxes (see FontDialog.cpp), 16 pixels an item from y 40.
-click "$dialog" 392 34                 # the style box's arrow
-click "$dialog" 320 80                 # Bold, the third style
-click "$dialog" 272 34                 # the size box's arrow
-click "$dialog" 240 128                # 14, the sixth size
+pick_from_list "$dialog" 392 34 320 80    # the style box's arrow, then Bold, the third style
+pick_from_list "$dialog" 272 34 240 128   # the size box's arrow, then 14, the sixth size
 [ -n "${screenshot_dir:-}" ] && import -window "$dialog" "$screenshot_dir/font-dialog.png"
 click "$dialog" 281 204                # OK
 gone "^Font$" || fail "the font dialog stays open"

@@ -50,6 +50,24 @@ drag() {
   xdotool mousemove --window "$w" $(((x0 + x1) / 2)) $(((y0 + y1) / 2)); sleep 0.1
   xdotool mousemove --window "$w" "$x1" "$y1"; sleep 0.1; xdotool mouseup 1; sleep 0.4
 }
+# A fingerprint of a 48 x 12 area of the screen at a place in a window: it changes when
+# something is drawn over the place.
+area() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "48x12+$((X + $2 - 24))+$((Y + $3 - 6))" +repage rgb:- 2>/dev/null | md5sum
+}
+area_changed() { [ "$(area "$1" "$2" "$3")" != "$4" ]; }
+# Drops down a box's list with a click on its arrow, waits until the list shows over the item's
+# place, and clicks the item: on a busy machine a list may show well after the click.
+pick_from_list() {
+  local w=$1 ax=$2 ay=$3 ix=$4 iy=$5 before
+  before=$(area "$w" "$ix" "$iy")
+  click "$w" "$ax" "$ay"
+  wait_for area_changed "$w" "$ix" "$iy" "$before" || fail "no list dropped down from $ax, $ay"
+  sleep 0.2
+  click "$w" "$ix" "$iy"
+}
 # Types a path into a file dialog's name field, which has the focus, takes it with Enter and
 # waits for the dialog to go.
 answer() {
