@@ -144,7 +144,12 @@ TEST(FormToolGet, RejectedAndBadValuesAndNames) {
 // A refused argument is quoted shortened, as the form reader quotes a long name: a message
 // stays a readable line whatever a caller passes.
 TEST(FormToolCommandLine, ALongRefusedArgumentIsQuotedShortened) {
+#ifdef _WIN32
+  // A Windows command line holds at most 32,767 characters: a longer argument never arrives.
+  const std::string huge(10 * 1024, 'x');
+#else
   const std::string huge(100 * 1024, 'x');
+#endif
   // A form's path is quoted whole up to the length of the longest path a system takes.
   const std::vector<std::vector<std::string>> lines = {
       {huge},
