@@ -20,18 +20,21 @@ class TBenchCGauge : public TCGauge {
 // The demo's stock gauge at progress 57 in the given kind: the 27-pixel bold italic Korean
 // face, a black bar on white. The first paint, outside the timing, sizes the bitmaps and
 // resolves the font.
+void SetDemoFont(TFont& font) {
+  font.SetName("돋움");
+  font.SetCharset(HANGEUL_CHARSET);
+  font.SetPitch(fpVariable);
+  font.SetHeight(-27);
+  font.SetStyle({fsBold, fsItalic});
+}
+
 void PaintCGauge(benchmark::State& state, TCGaugeKind kind) {
   const auto w = static_cast<std::int32_t>(state.range(0));
   const auto h = static_cast<std::int32_t>(state.range(1));
   TBenchCGauge gauge(nullptr);
   gauge.SetBounds(0, 0, w, h);
   gauge.SetKind(kind);
-  TFont* font = gauge.Font();
-  font->SetName("돋움");
-  font->SetCharset(HANGEUL_CHARSET);
-  font->SetPitch(fpVariable);
-  font->SetHeight(-27);
-  font->SetStyle({fsBold, fsItalic});
+  SetDemoFont(*gauge.Font());
   gauge.SetProgress(57);
   TimePaints(state, gauge, w, h);
 }
@@ -44,12 +47,7 @@ void BM_CGaugePaintStep(benchmark::State& state) {
   TBenchCGauge gauge(nullptr);
   gauge.SetBounds(0, 0, static_cast<std::int32_t>(state.range(0)),
                   static_cast<std::int32_t>(state.range(1)));
-  TFont* font = gauge.Font();
-  font->SetName("돋움");
-  font->SetCharset(HANGEUL_CHARSET);
-  font->SetPitch(fpVariable);
-  font->SetHeight(-27);
-  font->SetStyle({fsBold, fsItalic});
+  SetDemoFont(*gauge.Font());
   TBitmap target;
   target.SetSize(gauge.Width(), gauge.Height());
   gauge.Canvas()->Bind(target.Surface());
