@@ -101,6 +101,21 @@ class DemoScaled : public ::testing::Test {
                   FieldAfter(info, "Absolute upper-left Y:"), FieldAfter(info, "Width:"),
                   FieldAfter(info, "Height:"));
   }
+  // The client area once the window manager has framed and placed the window: the same for
+  // half a second. Read at once, it may still be the size the window was made at.
+  TRect SettledClient() const {
+    TRect last = Client();
+    auto since = std::chrono::steady_clock::now();
+    WaitUntil([&] {
+      const TRect now = Client();
+      if (!(now == last)) {
+        last = now;
+        since = std::chrono::steady_clock::now();
+      }
+      return std::chrono::steady_clock::now() - since >= std::chrono::milliseconds(500);
+    });
+    return last;
+  }
   // Waits until the colour gauge is full, which shows that End reached the track bar and that
   // both gauges have painted, and returns the screenshot.
   TRun FullGauges(int expectedWidth, int expectedHeight) {
@@ -159,7 +174,7 @@ TEST_F(DemoScaled, TheFormScalesToTheDesktopsResolution) {
   // At the design's own resolution. The window manager's frame is not the layer's nominal one,
   // so the window's client area is what the form's outer size leaves inside that frame.
   Start("96");
-  const TRect designClient = Client();
+  const TRect designClient = SettledClient();
   const TRun reference = FullGauges(designClient.Width(), designClient.Height());
   ASSERT_FALSE(reference.Shot.empty());
   const TMeasures at96 = Measure(reference, 13, 13);
