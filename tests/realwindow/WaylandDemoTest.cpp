@@ -170,8 +170,11 @@ class WaylandDemo : public ::testing::Test {
     const TRect t = bar.Layout().Thumb;
     return {FOrigin.X + 23 + (t.Left + t.Right) / 2, FOrigin.Y + 177 + (t.Top + t.Bottom) / 2};
   }
+  // The pointer reaches the compositor, and through it the client, a moment after the X server
+  // moved it: a press sent at once may still be taken where the pointer was.
   bool Click(TPoint p) {
-    return XDoTool("mousemove " + std::to_string(p.X) + " " + std::to_string(p.Y) + " click 1");
+    return XDoTool("mousemove " + std::to_string(p.X) + " " + std::to_string(p.Y) +
+                   " sleep 0.3 click 1");
   }
 
   pid_t FPid = -1;
